@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <source_location>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+/// Remembers the mistakes that the game survives, so that tests and the driver can fail on them.
+/// Every guard reports here, also those that drop their exception without a log line. Callable from any thread.
+class Faults {
+public:
+    static void Record(const std::exception& error);
+    static void Record(std::string description);
+
+    /// Records the exception and writes it to the log.
+    static void Report(const std::exception& error, std::source_location where = std::source_location::current());
+
+    /// The faults since the last call, oldest first. Only the first hundred are kept.
+    static std::vector<std::string> Take();
+};
+
+/// The exception's type and message.
+std::string DescribeException(const std::exception& error);
+
+/// Runs `call`; an exception costs a log line and never reaches the caller.
+template <class F>
+void Guarded(F&& call, std::source_location where = std::source_location::current()) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Faults::Report(error, where);
+    }
+}
+
+}  // namespace velmor
