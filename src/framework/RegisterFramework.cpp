@@ -1,0 +1,11 @@
+#include "framework/RegisterFramework.h"
+
+#include "platform/host/RegisterPlatform.h"
+
+namespace velmor {
+
+void RegisterFramework() {
+    RegisterPlatform();
+}
+
+}  // namespace velmor

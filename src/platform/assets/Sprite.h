@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+#include "platform/scene/Geometry.h"
+#include "shared/core/Object.h"
+
+namespace velmor {
+
+struct TemplateElement;
+
+/// A picture that can be drawn. Its pixels never change, and need not exist until someone looks at them.
+class Texture : public Object {
+public:
+    explicit Texture(Bitmap pixels);
+    /// `load` makes the pixels anew each time they are asked for.
+    Texture(int width, int height, std::function<Bitmap()> load)
+        : _width(width), _height(height), _load(std::move(load)) {}
+
+    /// From PNG, JPG or GIF data; null when it is no picture.
+    static std::shared_ptr<Texture> Decode(ByteView data);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Bitmap Pixels() const { return _load(); }
+
+private:
+    int _width;
+    int _height;
+    std::function<Bitmap()> _load;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A part of a texture with a size in world units.
+struct Sprite : Object {
+    /// One world unit a pixel. The rectangle is in pixels from the lower left.
+    static std::shared_ptr<Sprite> From(TexturePtr texture, Rect pixels);
+    static std::shared_ptr<Sprite> From(const TexturePtr& texture);
+
+    std::string name;
+    TexturePtr texture;
+    /// As fractions of the texture, from its lower left.
+    Rect uv{0, 0, 1, 1};
+    Vec2 size;
+    /// The rim that a sliced image does not stretch.
+    Edges border;
+};
+using SpritePtr = std::shared_ptr<Sprite>;
+
+/// In a template, a sprite or a texture is the sprite's path.
+void ParseField(SpritePtr& field, const TemplateElement& source);
+void ParseField(TexturePtr& field, const TemplateElement& source);
+
+}  // namespace velmor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Atlas.h"
+#include "platform/render/DrawOrder.h"
+#include "platform/render/Mesh.h"
+
+namespace velmor {
+
+/// One picture of the scene as textured triangles, in pixels from the top left, with colours multiplied by alpha.
+/// Keep one for each renderer: its atlas knows what that renderer has been given.
+class DrawList {
+public:
+    /// One draw call.
+    struct Batch {
+        int page;
+        Rect clip;
+        int firstIndex;
+        int indexCount;
+    };
+
+    /// The whole scene as the main camera sees it.
+    void Build();
+    void Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize);
+
+    Vec2 size;
+    Mesh mesh;
+    std::vector<Batch> batches;
+    Atlas atlas;
+
+private:
+    void Add(const OrderedGraphic& item, const Affine& worldToPixels);
+
+    std::vector<OrderedGraphic> _graphics;
+};
+
+}  // namespace velmor

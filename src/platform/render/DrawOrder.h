@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+
+namespace velmor {
+
+class Graphic;
+class Node;
+
+/// What a node inherits from the canvases, groups and masks above it.
+struct DrawState {
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    bool insideCanvas = false;
+    bool catchesPointer = true;
+    bool interactable = true;
+    float alpha = 1;
+    /// In world space.
+    std::optional<Rect> clip;
+};
+
+struct OrderedGraphic {
+    Graphic* graphic;
+    DrawState state;
+};
+
+/// Fills `graphics` with the running graphics below `root`, back to front:
+/// by sorting layer, then sorting order, then tree order. Drawing and hit testing share it.
+void CollectInDrawOrder(const Node& root, std::vector<OrderedGraphic>& graphics);
+
+}  // namespace velmor

@@ -1,0 +1,176 @@
+#include "platform/render/Typesetter.h"
+
+#include <fmt/core.h>
+#include <pango/pangocairo.h>
+
+#include <charconv>
+
+#include "platform/host/CHandle.h"
+
+namespace velmor {
+namespace {
+
+constexpr float PixelsPerUnit = 2;  // as for the art
+constexpr float LineHeight = 1.2f;  // of the font size; the font's own is very airy
+constexpr int LargestPicture = 4000;
+constexpr std::size_t UnusedTextsKept = 600;
+
+using Layout = CHandle<PangoLayout, g_object_unref>;
+
+PangoContext* SharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options.get());
+        pango_context_set_round_glyph_positions(made, false);
+        return made;
+    }();
+    return context;
+}
+
+int ToPango(float units) {
+    return static_cast<int>(std::clamp(units * PixelsPerUnit, 0.0f, 1e5f) * PANGO_SCALE);
+}
+
+/// The markup for one of our tags, given without its brackets; empty for anything else.
+std::string TranslateTag(std::string_view tag, float shrink) {
+    if (tag == "b" || tag == "i" || tag == "/b" || tag == "/i") return fmt::format("<{}>", tag);
+    if (tag == "/color" || tag == "/size") return "</span>";
+    if (const auto color = tag.starts_with("color=") ? Color::Parse(tag.substr(6)) : std::nullopt) {
+        const Color32 c = color->ToBytes();
+        return fmt::format("<span foreground=\"#{:02x}{:02x}{:02x}\">", c.r, c.g, c.b);
+    }
+    if (int size = 0;
+        tag.starts_with("size=") && std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec == std::errc{}) {
+        return fmt::format("<span font=\"{}px\">", std::clamp(size * shrink, 1.0f, 500.0f) * PixelsPerUnit);
+    }
+    return "";
+}
+
+std::string ToMarkup(std::string_view text, float shrink) {
+    std::string markup;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+        const std::string tag =
+            close == std::string_view::npos ? "" : TranslateTag(text.substr(i + 1, close - i - 1), shrink);
+        if (!tag.empty()) {
+            markup += tag;
+            i = close;
+        } else if (text.substr(i, 2) == "\r\n" || text.substr(i, 2) == "\n\r") {
+            markup += '\n';
+            ++i;
+        } else {
+            markup += text[i] == '<' ? "&lt;" : text[i] == '&' ? "&amp;" : std::string(1, text[i]);
+        }
+    }
+    return markup;
+}
+
+void SetContent(PangoLayout* layout, const TextRequest& request, float shrink) {
+    const CHandle<char, g_free> valid(g_utf8_make_valid(request.text.c_str(), -1));
+    PangoAttrList* parsed = nullptr;
+    char* plain = nullptr;
+    // Unbalanced tags are shown as they are written.
+    pango_parse_markup(ToMarkup(valid.get(), shrink).c_str(), -1, 0, &parsed, &plain, nullptr, nullptr);
+    const CHandle<char, g_free> text(plain);
+    const CHandle<PangoAttrList, pango_attr_list_unref> attributes(parsed ? parsed : pango_attr_list_new());
+    const int lineHeight = ToPango(request.fontSize * shrink * LineHeight * request.lineSpacing);
+    pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(lineHeight));
+    pango_layout_set_text(layout, text ? text.get() : valid.get(), -1);
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
+Layout MakeLayout(const TextRequest& request, float shrink) {
+    Layout layout(pango_layout_new(SharedContext()));
+    const CHandle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), "M PLUS 2");
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(request.weight));
+    pango_font_description_set_absolute_size(font.get(), ToPango(std::clamp(request.fontSize * shrink, 1.0f, 500.0f)));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_alignment(layout.get(), request.alignment < 0.25f   ? PANGO_ALIGN_LEFT
+                                             : request.alignment > 0.75f ? PANGO_ALIGN_RIGHT
+                                                                         : PANGO_ALIGN_CENTER);
+    if (request.wrapWidth > 0) pango_layout_set_width(layout.get(), ToPango(request.wrapWidth));
+    SetContent(layout.get(), request, shrink);
+    return layout;
+}
+
+/// In pixels.
+PangoRectangle BoxOf(const Layout& layout) {
+    PangoRectangle box;
+    pango_layout_get_pixel_extents(layout.get(), nullptr, &box);
+    return box;
+}
+
+Vec2 SizeOf(const Layout& layout) {
+    const PangoRectangle box = BoxOf(layout);
+    return Vec2{static_cast<float>(box.width), static_cast<float>(box.height)} / PixelsPerUnit;
+}
+
+void SetSource(cairo_t* cairo, std::uint32_t rgba) {
+    const auto channel = [&](int shift) { return (rgba >> shift & 0xFF) / 255.0; };
+    cairo_set_source_rgba(cairo, channel(24), channel(16), channel(8), channel(0));
+}
+
+Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width, int height) {
+    const Layout layout = MakeLayout(request, shrink);
+    const CHandle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const CHandle<cairo_t, cairo_destroy> handle(cairo_create(surface.get()));
+    cairo_t* cairo = handle.get();
+    const PangoRectangle box = BoxOf(layout);
+    // The font sits low in its line; lifting it centres capitals and digits.
+    const double lift = request.fontSize * shrink * PixelsPerUnit * 0.06;
+    cairo_translate(cairo, margin - box.x, margin - box.y - lift);
+
+    if (request.outline > 0 || request.shadow > 0) {
+        SetSource(cairo, request.outlineColor);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cairo, 2 * request.outline * PixelsPerUnit);
+        for (const float drop : {request.shadow * PixelsPerUnit, 0.0f}) {
+            cairo_move_to(cairo, 0, drop);
+            pango_cairo_layout_path(cairo, layout.get());
+        }
+        cairo_fill_preserve(cairo);
+        cairo_stroke(cairo);
+    }
+    SetSource(cairo, request.color);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_show_layout(cairo, layout.get());
+    cairo_surface_flush(surface.get());
+    return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), width, height,
+                            cairo_image_surface_get_stride(surface.get()));
+}
+
+TypesetText Typeset(const TextRequest& request) {
+    constexpr float smallest = 0.4f;
+    float shrink = 1;
+    Vec2 size = SizeOf(MakeLayout(request, shrink));
+    const auto overflows = [](float length, float limit) { return limit > 0 && length > limit + 1; };
+    while (shrink > smallest && (overflows(size.x, request.fitWidth) || overflows(size.y, request.fitHeight))) {
+        size = SizeOf(MakeLayout(request, shrink *= 0.93f));
+    }
+
+    const int margin = ToPango(request.outline + request.shadow + request.fontSize * 0.12f + 1) / PANGO_SCALE;
+    const int width = std::min(static_cast<int>(size.x * PixelsPerUnit) + 2 * margin, LargestPicture);
+    const int height = std::min(static_cast<int>(size.y * PixelsPerUnit) + 2 * margin, LargestPicture);
+    const auto rasterise = [=] { return Rasterise(request, shrink, margin, width, height); };
+    return {size, margin / PixelsPerUnit, std::make_shared<Texture>(width, height, rasterise),
+            Vec2{static_cast<float>(width), static_cast<float>(height)} / PixelsPerUnit};
+}
+
+}  // namespace
+
+std::shared_ptr<const TypesetText> Typesetter::Set(const TextRequest& request) {
+    if (const auto known = _cache.find(request); known != _cache.end()) return known->second;
+    if (_cache.size() >= _sweepAt) {
+        std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+        _sweepAt = _cache.size() + UnusedTextsKept;
+    }
+    return _cache[request] = std::make_shared<TypesetText>(Typeset(request));
+}
+
+}  // namespace velmor

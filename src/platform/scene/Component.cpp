@@ -1,0 +1,67 @@
+#include "platform/scene/Component.h"
+
+#include <fmt/core.h>
+
+#include "platform/scene/Scene.h"
+#include "shared/core/Guard.h"
+#include "shared/core/LogSink.h"
+
+namespace velmor {
+
+Ref<Node> Component::GetNode() const {
+    return _node;
+}
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    SyncWithNode();
+}
+
+void Component::Destroy() {
+    if (_dying) return;
+    RunFinalHooks();
+    MarkDestroyed();
+    _node->Release(*this);
+}
+
+Ref<RunningRoutine> Component::StartRoutine(Routine routine) {
+    if (_dying || !_node->IsActiveInTree()) return {};
+    _hasRoutines = true;
+    return Scene::Current().StartRoutine(std::move(routine), *this);
+}
+
+void Component::StopAllRoutines() {
+    if (std::exchange(_hasRoutines, false)) Scene::Current().StopRoutinesOf(*this);
+}
+
+void Component::RunHook(void (Component::*hook)()) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        const std::string where = fmt::format("{} on {}", TypeName(typeid(*this)), _node->Path());
+        Faults::Record(fmt::format("{} ({})", DescribeException(error), where));
+        LogSink::Write(LogType::Exception, DescribeException(error), where);
+    }
+}
+
+void Component::SyncWithNode() {
+    if (_dying) return;
+    if (!_node->IsActiveInTree()) {
+        StopAllRoutines();
+    } else if (!std::exchange(_created, true)) {
+        Scene::Current().Enlist(*this);
+        RunHook(&Component::OnCreate);
+    }
+    const bool shouldRun = !_dying && _enabled && _node->IsActiveInTree();
+    if (std::exchange(_running, shouldRun) != shouldRun)
+        RunHook(shouldRun ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::RunFinalHooks() {
+    if (std::exchange(_dying, true)) return;
+    StopAllRoutines();
+    if (std::exchange(_running, false)) RunHook(&Component::OnDisable);
+    if (_created) RunHook(&Component::OnDestroy);
+}
+
+}  // namespace velmor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/assets/Sprite.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Node.h"
+
+namespace velmor {
+
+/// Base of all that is drawn in a node's rectangle, and of all that the pointer can hit.
+class Graphic : public Component {
+public:
+    struct Drawing {
+        Mesh mesh;
+        /// Plain white when null.
+        TexturePtr texture;
+        Rect bounds;
+    };
+
+    TEMPLATE_FIELDS(Component, _color, catchesPointer)
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { Change(_color, color); }
+    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+    /// A second tint, for a control's pressed or disabled look. It leaves the colour alone.
+    void SetShade(Color shade) { Change(_shade, shade); }
+
+    /// Has the mesh built again before it is next drawn. A new rectangle does so by itself.
+    void MarkDirty() { _dirty = true; }
+    const Drawing& GetDrawing();
+    virtual Affine MeshToWorld() const { return OwnNode().WorldTransform(); }
+
+    Graphic* AsGraphic() final { return this; }
+
+    /// The whole rectangle counts, whatever is drawn in it.
+    bool catchesPointer = false;
+
+protected:
+    /// Fills the empty mesh, in the node's own space.
+    virtual void BuildMesh(Mesh& mesh) = 0;
+    /// Asked for after `BuildMesh`.
+    virtual TexturePtr MeshTexture() const { return nullptr; }
+
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkDirty();
+    }
+
+private:
+    Color _color;
+    Color _shade;
+    Drawing _drawing;
+    Rect _builtFor;
+    bool _dirty = true;
+};
+
+/// Catches the pointer and draws nothing.
+class HitArea : public Graphic {
+public:
+    HitArea() { catchesPointer = true; }
+
+protected:
+    void BuildMesh(Mesh&) override {}
+};
+
+}  // namespace velmor

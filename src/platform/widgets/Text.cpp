@@ -1,0 +1,56 @@
+#include "platform/widgets/Text.h"
+
+#include "platform/render/Typesetter.h"
+#include "platform/scene/Scene.h"
+
+namespace velmor {
+namespace {
+
+std::uint32_t Packed(Color color) {
+    const Color32 c = color.ToBytes();
+    return std::uint32_t{c.r} << 24 | c.g << 16 | c.b << 8 | c.a;
+}
+
+}  // namespace
+
+Vec2 Text::PreferredSize() const {
+    return _text.empty() ? Vec2{} : Typeset(false)->size;
+}
+
+void Text::BuildMesh(Mesh& mesh) {
+    _shown = _text.empty() ? nullptr : Typeset(_fit);
+    if (!_shown) return;
+    const Vec2 lowerLeft = OwnNode().LocalRect().At(AlignmentPoint()) - _shown->size * AlignmentPoint();
+    const Vec2 size = _shown->pictureSize;
+    const Rect area{lowerLeft.x - _shown->margin, lowerLeft.y + _shown->size.y + _shown->margin - size.y, size.x,
+                    size.y};
+    // The colour is part of the picture but the alpha is not, so fading rasterises nothing.
+    mesh.AddQuad(area, colors::White.WithAlpha(GetColor().a).ToBytes(), {0, 0, 1, 1});
+}
+
+TexturePtr Text::MeshTexture() const {
+    return _shown ? _shown->picture : nullptr;
+}
+
+std::shared_ptr<const TypesetText> Text::Typeset(bool fit) const {
+    const Vec2 room = OwnNode().Size();
+    return Scene::Current().Service<Typesetter>().Set({.text = _text,
+                                                       .fontSize = _fontSize,
+                                                       .weight = _weight,
+                                                       .alignment = AlignmentPoint().x,
+                                                       .lineSpacing = _lineSpacing,
+                                                       .wrapWidth = _wrap ? room.x : 0,
+                                                       .fitWidth = fit ? room.x : 0,
+                                                       .fitHeight = fit && _wrap ? room.y : 0,
+                                                       .outline = _outline,
+                                                       .shadow = _shadow,
+                                                       .color = Packed(GetColor().WithAlpha(1)),
+                                                       .outlineColor = Packed(_outlineColor)});
+}
+
+Vec2 Text::AlignmentPoint() const {
+    const int index = static_cast<int>(_align);
+    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+}
+
+}  // namespace velmor
