@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/device/Preferences.h"
 #include "shared/core/Guard.h"
 
 namespace velmor {
@@ -35,6 +36,7 @@ Scene::~Scene() {
     _shelf->_children.clear();
     std::exchange(_services, {}).clear();
     current = nullptr;
+    Preferences::Save();
 }
 
 Scene& Scene::Current() {
@@ -105,6 +107,7 @@ void Scene::SetFocus(bool hasFocus) {
         if (component->_dying || !component->_node->IsActiveInTree()) continue;
         Guarded([&] { component->OnFocusChanged(hasFocus); });
     }
+    if (!hasFocus) Preferences::Save();
 }
 
 Ref<Node> Scene::FindNode(std::string_view name) const {

@@ -1,0 +1,87 @@
+#include "platform/device/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/SafeFile.h"
+#include "shared/core/Guard.h"
+#include "shared/core/RestartHooks.h"
+
+namespace velmor {
+namespace {
+
+struct Store {
+    std::filesystem::path file;
+    nlohmann::json values = nlohmann::json::object();
+    bool changed = false;
+};
+
+std::optional<Store> store;
+const RestartHook forgetPreferences([] { store.reset(); });
+
+void Load() {
+    if (!std::filesystem::exists(store->file)) return;
+    auto values = nlohmann::json::parse(SafeFile::Read(store->file), nullptr, false);
+    if (!values.is_object()) {
+        throw std::runtime_error("damaged preferences were moved to " + SafeFile::SetAside(store->file).string());
+    }
+    store->values = std::move(values);
+}
+
+nlohmann::json& Values() {
+    if (!store) {
+        store = Store{DeviceInfo::Current().persistentDataPath + "/preferences.json"};
+        Guarded(Load);
+    }
+    return store->values;
+}
+
+void Set(const std::string& key, nlohmann::json value) {
+    nlohmann::json& slot = Values()[key];
+    if (slot == value) return;
+    slot = std::move(value);
+    store->changed = true;
+}
+
+}  // namespace
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    const auto found = Values().find(key);
+    return found != Values().end() && found->is_number_integer() ? found->get<int>() : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto found = Values().find(key);
+    return found != Values().end() && found->is_string() ? found->get<std::string>() : defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (Values().erase(key) > 0) store->changed = true;
+}
+
+void Preferences::DeleteAll() {
+    Values().clear();
+    store->changed = true;
+}
+
+void Preferences::Save() {
+    if (!store || !store->changed) return;
+    Guarded([] {
+        SafeFile::Replace(store->file, store->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        store->changed = false;
+    });
+}
+
+}  // namespace velmor

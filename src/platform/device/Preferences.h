@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace velmor {
+
+/// The small settings that belong to the device rather than to an account. They are read from the data folder on
+/// first use, and written by `Save`, which the host also calls on focus loss and on exit.
+class Preferences {
+public:
+    /// A key holds a number or a text; asking for the other kind gives the default.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    /// Does nothing when nothing has changed. A failure is logged, and the next call tries again.
+    static void Save();
+};
+
+}  // namespace velmor

@@ -1,0 +1,91 @@
+#include "platform/device/SafeFile.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/host/CHandle.h"
+#include "shared/core/RestartHooks.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using File = CHandle<std::FILE, std::fclose>;
+
+Callback<void(SafeFile::Step, const fs::path&)> beforeStep;
+const RestartHook forgetObserver([] { beforeStep = nullptr; });
+
+void Check(bool succeeded, const char* what, const fs::path& file) {
+    if (!succeeded) throw fs::filesystem_error(what, file, std::error_code(errno, std::generic_category()));
+}
+
+void WriteDurably(const fs::path& file, ByteView content) {
+    beforeStep(SafeFile::Step::Open, file);
+    const File out(std::fopen(file.c_str(), "wbe"));
+    Check(out != nullptr, "cannot create", file);
+
+    beforeStep(SafeFile::Step::Write, file);
+    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, out.get()) == 1;
+    Check(written && std::fflush(out.get()) == 0, "cannot write", file);
+
+    beforeStep(SafeFile::Step::Sync, file);
+    Check(fsync(fileno(out.get())) == 0, "cannot sync", file);
+}
+
+/// Makes a rename last. Not every file system can, and the file is whole either way.
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+}  // namespace
+
+Bytes SafeFile::Read(const fs::path& file) {
+    beforeStep(Step::Read, file);
+    const File in(std::fopen(file.c_str(), "rbe"));
+    Check(in != nullptr, "cannot open", file);
+    Bytes content(fs::file_size(file));
+    Check(content.empty() || std::fread(content.data(), content.size(), 1, in.get()) == 1, "cannot read", file);
+    return content;
+}
+
+void SafeFile::Replace(const fs::path& file, ByteView content) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    beforeStep(Step::CreateFolder, folder);
+    fs::create_directories(folder);
+
+    const fs::path draft = file.string() + ".tmp";
+    try {
+        WriteDurably(draft, content);
+        beforeStep(Step::Rename, file);
+        fs::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+    SyncFolder(folder);
+}
+
+void SafeFile::Replace(const fs::path& file, std::string_view text) {
+    Replace(file, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+fs::path SafeFile::SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.{}.damaged", file.string(), number);
+    beforeStep(Step::Rename, file);
+    fs::rename(file, aside);
+    return aside;
+}
+
+void SafeFile::Observe(Callback<void(Step, const fs::path&)> observer) {
+    beforeStep = std::move(observer);
+}
+
+}  // namespace velmor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "shared/core/Bytes.h"
+#include "shared/core/Callback.h"
+
+namespace velmor {
+
+/// Reads and replaces whole files so that a crash at any moment leaves the old content or the new, never a mix.
+/// Every failure throws.
+class SafeFile {
+public:
+    enum class Step { Read, CreateFolder, Open, Write, Sync, Rename };
+
+    static Bytes Read(const std::filesystem::path& file);
+
+    /// Writes beside the file, syncs, then renames. Missing folders are made.
+    static void Replace(const std::filesystem::path& file, ByteView content);
+    static void Replace(const std::filesystem::path& file, std::string_view text);
+
+    /// Renames a file that cannot be understood to a free name ending in ".damaged", which it returns.
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
+
+    /// `observer` runs before each step, and makes that step fail by throwing.
+    static void Observe(Callback<void(Step, const std::filesystem::path&)> observer);
+};
+
+}  // namespace velmor
