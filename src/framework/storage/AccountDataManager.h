@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shared/core/Bytes.h"
+#include "shared/core/Event.h"
+
+namespace velmor {
+
+class DateTime;
+
+/// The key/value store of the open account. A change reaches the save file 15 frames later, or at once when
+/// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file.
+/// While no account is open, setting only logs and getting gives the default.
+class AccountDataManager {
+public:
+    /// Whether the id can name a folder inside `AccountDataDir`.
+    static bool IsValidAccountId(const std::string& id);
+
+    /// Ignored while an account is open. The store stays closed for an invalid id or a file that cannot be read.
+    static void Init(const std::string& useId);
+    static void SaveData(bool immediately);
+    static void Close();
+    /// Closes the store and deletes every account.
+    static void Clearn();
+
+    static bool isInit();
+    /// Of the account last opened, also after it is closed.
+    static std::string nowUserId();
+    static std::int64_t version();
+
+    /// For whatever caches the account's data: the last chance to store it, and the moment to read it anew.
+    static Event<>& Closing();
+    static Event<>& Opened();
+
+    /// A key, text or block of more than 65535 bytes throws. Setting a value of another kind changes the entry's kind.
+    static void SetLong(const std::string& key, std::int64_t value, bool immediately = false);
+    static void SetInt(const std::string& key, std::int64_t value, bool immediately = false);
+    static void SetDouble(const std::string& key, double value, bool immediately = false);
+    static void SetFloat(const std::string& key, float value, bool immediately = false);
+    static void SetString(const std::string& key, std::string value, bool immediately = false);
+    static void SetBytes(const std::string& key, Bytes value, bool immediately = false);
+
+    /// An entry of another kind throws `InvalidCastError`.
+    static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue = 0);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static double GetDouble(const std::string& key, double defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    /// An entry of another kind gives none.
+    static std::optional<std::string> GetString(const std::string& key, std::optional<std::string> defaultValue = {});
+    static std::optional<Bytes> GetBytes(const std::string& key, std::optional<Bytes> defaultValue = {});
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key, bool immediately = false);
+    static void DeleteAll(bool immediately = false);
+
+    static void SetKeyTime(const std::string& key, const DateTime& time, bool immediately = false);
+    /// Whether the entry is missing, or its time is more than `outTime` seconds ago.
+    static bool CheckIsOutTime(const std::string& key, double outTime, bool isOutTimeDelete, bool immediately = false);
+
+    static std::string AccountDataDir();
+    static std::string gameDataFile();
+    static std::string dataFileCopy();
+};
+
+}  // namespace velmor
