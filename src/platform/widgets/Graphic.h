@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/Sprite.h"
+#include "platform/media/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Node.h"
 
@@ -16,7 +17,7 @@ public:
         Rect bounds;
     };
 
-    TEMPLATE_FIELDS(Component, _color, catchesPointer)
+    TEMPLATE_FIELDS(Component, _color, catchesPointer, material)
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { Change(_color, color); }
@@ -33,6 +34,8 @@ public:
 
     /// The whole rectangle counts, whatever is drawn in it.
     bool catchesPointer = false;
+    /// Optional, and shared with copies of the node.
+    MaterialPtr material;
 
 protected:
     /// Fills the empty mesh, in the node's own space.

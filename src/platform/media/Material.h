@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/assets/Sprite.h"
+
+namespace velmor {
+
+/// A copyable bag of named numbers and textures. Drawing reads only "MainTexture", and only for particles.
+struct Material {
+    static constexpr const char* MainTexture = "MainTexture";
+
+    std::map<std::string, float> floats;
+    std::map<std::string, TexturePtr> textures;
+};
+using MaterialPtr = std::shared_ptr<Material>;
+
+/// `<material><float name="Width" value="2"/><texture name="Mask" value="Kit/disc"/></material>`
+void ParseField(MaterialPtr& field, const TemplateElement& source);
+
+}  // namespace velmor

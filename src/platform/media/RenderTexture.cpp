@@ -1,0 +1,22 @@
+#include "platform/media/RenderTexture.h"
+
+#include "platform/render/SoftwareRenderer.h"
+
+namespace velmor {
+
+Affine RenderTexture::WorldToPixels() const {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const float scale = size.y / (camera ? 2 * camera->orthographicSize : ReferenceSize.y);
+    const Vec2 middle = camera ? camera->GetNode()->WorldPosition() : Vec2{};
+    return Affine::From(size / 2 - middle * scale, 0, {scale, scale});
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+    if (width <= 0 || height <= 0) return {};
+    if (!subject) return {width, height};
+    DrawList list;
+    list.Build(*subject, WorldToPixels(), {static_cast<float>(width), static_cast<float>(height)});
+    return SoftwareRenderer().Draw(list, {0, 0, 0, 0});
+}
+
+}  // namespace velmor
