@@ -9,6 +9,15 @@
 namespace velmor {
 namespace {
 
+/// Callers write "file://" before a plain path, in which blanks, "#" and "%" mean themselves.
+std::string EscapeFilePath(const std::string& url) {
+    constexpr std::string_view Scheme = "file://";
+    if (!url.starts_with(Scheme)) return url;
+    std::string escaped(Scheme);
+    for (const char c : url.substr(Scheme.size())) escaped += c == '/' ? "/" : Http::PercentEncode({&c, 1});
+    return escaped;
+}
+
 /// One request from its start until it has been answered.
 class Transfer {
 public:
@@ -19,7 +28,7 @@ public:
             Finish(CURLE_URL_MALFORMAT);
             return;
         }
-        Configure(request.url);
+        Configure(EscapeFilePath(request.url));
         if (request.body) SetBody(*request.body, request.contentType);
         if (request.multipart) SetForm(*request.multipart);
         AddHeader("Expect:");

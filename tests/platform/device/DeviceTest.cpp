@@ -1,0 +1,112 @@
+#include "platform/device/Device.h"
+
+#include "platform/device/DesktopClasses.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SafeFile.h"
+#include "shared/core/RestartHooks.h"
+#include "support/SceneTest.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string DataFile(const std::string& name) {
+    return DeviceInfo::Current().persistentDataPath + "/" + name;
+}
+
+class DeviceTest : public SceneTest {
+protected:
+    DeviceTest() {
+        DeviceBridge::SetReceiver([this](const std::string& json) { messages.push_back(json); });
+    }
+
+    BridgeClassPtr device = MakeDesktopDeviceClass();
+    std::vector<std::string> messages;
+};
+
+TEST_F(DeviceTest, PreferencesAreSavedOnFocusLossAndOnExit) {
+    Preferences::SetInt("music", 0);
+    Preferences::SetString("name", "Zoë \"Z\"");
+    scene->SetFocus(false);
+    RestartHooks::RunAll();
+    EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+
+    Preferences::DeleteKey("music");
+    scene.reset();
+    RestartHooks::RunAll();
+    EXPECT_FALSE(Preferences::HasKey("music"));
+    EXPECT_TRUE(Preferences::HasKey("name"));
+}
+
+TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
+    SafeFile::Replace(DataFile("preferences.json"), "{\"music\": ");
+    EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(std::filesystem::exists(DataFile("preferences.json.damaged")));
+}
+
+TEST_F(DeviceTest, TheDeviceIdOutlastsARestart) {
+    const auto id = device->Call("GetUniqueId").As<std::string>();
+    EXPECT_EQ(id.size(), 32u);
+    RestartHooks::RunAll();
+    EXPECT_EQ(device->Call("GetUniqueId").As<std::string>(), id);
+}
+
+TEST_F(DeviceTest, OnlyWebAndMailLinksAreOpenedButEveryLinkTakesTheFocusAway) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    Device::Current().urlOpener = opener;
+    for (const char* url : {"", "market://details?id=x", "--help", "file:///etc/passwd", "https://example.com/a b"}) {
+        Device::OpenUrl(url);
+        Step();
+        EXPECT_FALSE(scene->HasFocus()) << url;
+        Step();
+        EXPECT_TRUE(scene->HasFocus()) << url;
+    }
+    device->Call("SendEmail", {"help@example.com", "Q&A", "a\nb"});
+    EXPECT_THAT(opener->opened,
+                ElementsAre("https://example.com/a b", "mailto:help@example.com?subject=Q%26A&body=a%0Ab"));
+}
+
+TEST_F(DeviceTest, APhotoIsAskedForUntilAPictureIsDroppedOrThePlayerCancels) {
+    SafeFile::Replace(DataFile("notes.txt"), "no picture");
+    SafeFile::Replace(DataFile("wide.png"), Bitmap(1000, 600, {200, 0, 0, 255}).EncodePng());
+    PhotoPicker& picker = *Device::Current().photoPicker;
+
+    device->Call("TakePhoto", {2, DataFile("Temp/photo.jpg")});
+    Step();
+    Show("photo-prompt");
+    Tap("PhotoPrompt/Content/Cancel");
+    picker.OnFileDropped(DataFile("wide.png"));
+    Step();
+    EXPECT_THAT(std::exchange(messages, {}), ElementsAre(R"({"tag":"takephoto","code":0,"data":""})"));
+
+    device->Call("TakePhoto", {2, DataFile("Temp/photo.jpg")});
+    for (const char* wrong : {"notes.txt", "missing.png", ""}) picker.OnFileDropped(DataFile(wrong));
+    EXPECT_THAT(TextOf("Hint"), HasSubstr("not a picture"));
+    picker.OnFileDropped(DataFile("wide.png"));
+    EXPECT_FALSE(TryFind("PhotoPrompt"));
+    EXPECT_TRUE(messages.empty());
+    Step();
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(R"("code":1)")));
+    const Bitmap photo = Bitmap::Decode(SafeFile::Read(DataFile("Temp/photo.jpg"))).value();
+    EXPECT_EQ(std::pair(photo.width, photo.height), std::pair(300, 300));
+    EXPECT_NEAR(photo.At(299, 299).r, 200, 4);
+}
+
+TEST(DeviceInfoTest, TheCultureComesFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"C.UTF-8", "en-US"}};
+    for (const auto& [locale, culture] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(DeviceInfo::SystemCulture(), culture);
+    }
+    unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace velmor
