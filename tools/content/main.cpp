@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/ArtJobs.h"
+#include "content/TableJobs.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/host/LeakSuppressions.h"
 
@@ -26,6 +27,7 @@ struct ContentKind {
 
 constexpr ContentKind Kinds[] = {
     {"art", PlanArt},
+    {"tables", PlanTables},
     {"templates", PlanTemplates},
 };
 

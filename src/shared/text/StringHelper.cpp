@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "shared/math/Decimal.h"
+
 namespace velmor {
 namespace {
 
@@ -140,6 +142,10 @@ float StringHelper::ToFloat(std::string_view src, float def) {
 
 double StringHelper::ToDouble(std::string_view src, double def) {
     return TryParse<double>(src).value_or(def);
+}
+
+Decimal StringHelper::ToDecimal(std::string_view src, Decimal def) {
+    return Decimal::TryParse(src).value_or(def);
 }
 
 }  // namespace velmor
