@@ -1,0 +1,93 @@
+#include "shared/tasks/TaskQuence.h"
+
+#include <gmock/gmock.h>
+
+namespace velmor {
+namespace {
+
+struct TaskQuenceTest : testing::Test, Object {
+    /// Writes its letter and goes on.
+    TaskStep Step(char letter) {
+        return [this, letter](TaskQuence& own) {
+            ran += letter;
+            own.ExeTask();
+        };
+    }
+    void AddAbc() {
+        for (int id = 1; id <= 3; ++id) chain.AddTask(Step(static_cast<char>('A' + id - 1)), id);
+    }
+    void Pause() { ran += '.'; }
+    void PauseWith(TaskQuence& own) { resume = own.Next(); }
+
+    TaskQuence chain;
+    std::string ran;
+    Action resume;
+};
+
+TEST_F(TaskQuenceTest, PlacesStepsBesideTheirReference) {
+    AddAbc();
+    chain.AddTask(Step('D'), 4, 2);
+    chain.AddTask(Step('E'), 5, 99);
+    chain.InsertTask(Step('F'), 3, 6);
+    chain.InsertTask(Step('G'));
+    chain.AddTask(nullptr);
+    chain.ExeTask();
+    EXPECT_EQ(ran, "GABDFCE");
+}
+
+TEST_F(TaskQuenceTest, JumpsOnlyToAKnownId) {
+    AddAbc();
+    chain.ExeTask(3);
+    AddAbc();
+    chain.ExeTask(9);
+    EXPECT_EQ(ran, "CABC");
+}
+
+TEST_F(TaskQuenceTest, WaitsForEachStepToGoOn) {
+    chain.AddTask({this, &TaskQuenceTest::Pause});
+    chain.AddTask({this, &TaskQuenceTest::PauseWith});
+    chain.AddTask(Step('A'));
+    chain.ExeTask();
+    chain.ExeTask();
+    EXPECT_EQ(ran, ".");
+    EXPECT_FALSE(chain.TaskIsFinish());
+    resume();
+    EXPECT_EQ(ran, ".A");
+    EXPECT_TRUE(chain.TaskIsFinish());
+}
+
+TEST_F(TaskQuenceTest, RemovesByIdOrByIdentity) {
+    AddAbc();
+    const TaskStep pause{this, &TaskQuenceTest::Pause};
+    chain.AddTask(pause);
+    chain.RemoveTask({this, &TaskQuenceTest::Pause});
+    EXPECT_EQ(chain.TaskList.size(), 4u);
+    chain.RemoveTask(pause);
+    chain.RemoveTask(2);
+    chain.ExeTask();
+    EXPECT_EQ(ran, "AC");
+}
+
+TEST_F(TaskQuenceTest, OtherStepsNeedAnExecuter) {
+    chain.AddAnyTask("first");
+    chain.AddAnyTask("second", 7);
+    EXPECT_THAT([&] { chain.ExeTask(); }, testing::ThrowsMessage<std::logic_error>("ExeTask Fail, use a executer!"));
+    chain.ExeTask([&](int id, const Any& step) { ran = std::to_string(id) + step.As<std::string>(); });
+    EXPECT_EQ(ran, "7second");
+}
+
+TEST_F(TaskQuenceTest, SurvivesAStepThatLetsGoOfIt) {
+    auto owned = std::make_shared<TaskQuence>();
+    owned->AddTask([&](TaskQuence& own) {
+        owned.reset();
+        own.ExeTask();
+    });
+    owned->AddTask(Step('A'));
+    const Action next = owned->Next();
+    next();
+    EXPECT_EQ(ran, "A");
+    EXPECT_FALSE(next);
+}
+
+}  // namespace
+}  // namespace velmor
