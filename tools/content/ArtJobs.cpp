@@ -7,9 +7,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "content/Attribute.h"
 #include "platform/assets/TemplateExpander.h"
 #include "platform/host/CHandle.h"
-#include "platform/scene/Fields.h"
 
 namespace velmor {
 namespace fs = std::filesystem;
@@ -19,12 +19,6 @@ using Surface = CHandle<cairo_surface_t, cairo_surface_destroy>;
 using Cairo = CHandle<cairo_t, cairo_destroy>;
 
 constexpr float DefaultResolution = 2;
-
-template <class T>
-T Attribute(const TemplateElement& element, const std::string& name, T value) {
-    if (const std::string* text = element.Find(name)) ParseField(value, element.Leaf(name, *text));
-    return value;
-}
 
 /// The SVG library paints colour glyphs black, so they go in as pictures.
 std::string EmojiAsDataUri(const std::string& glyph) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/ArtJobs.h"
+#include "content/SoundJobs.h"
 #include "content/TableJobs.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/host/LeakSuppressions.h"
@@ -28,6 +29,7 @@ struct ContentKind {
 constexpr ContentKind Kinds[] = {
     {"art", PlanArt},
     {"tables", PlanTables},
+    {"sound", PlanSound},
     {"templates", PlanTemplates},
 };
 

@@ -1,0 +1,28 @@
+#include "app/shell/Game.h"
+
+#include "app/shell/RegisterGame.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
+#include "shared/core/RandomSource.h"
+
+namespace velmor {
+
+Game::Game(const GameOptions& options) {
+    if (!options.dataDir.empty()) DeviceInfo::Current().persistentDataPath = std::filesystem::absolute(options.dataDir);
+    if (options.seed) RandomSource::Seed(*options.seed);
+
+    RegisterGame();
+    _scene.emplace();
+    if (!AssetLibrary::Resources().Instantiate("StartScene")) {
+        throw std::runtime_error("the game's content is missing from " + ShippedContentFolder().string());
+    }
+}
+
+Game::~Game() {
+    _scene->SetFocus(false);
+    _scene.reset();
+    Preferences::Save();
+}
+
+}  // namespace velmor

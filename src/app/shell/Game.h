@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "app/shell/GameOptions.h"
+#include "platform/scene/Scene.h"
+
+namespace velmor {
+
+/// One run of the app: the start scene, waiting for a host to step it. Its end is a normal quit.
+class Game {
+public:
+    /// Throws, with one plain sentence, when the game cannot start.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+private:
+    std::optional<Scene> _scene;
+};
+
+}  // namespace velmor

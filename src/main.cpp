@@ -1,0 +1,24 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/shell/Game.h"
+#include "platform/host/LeakSuppressions.h"
+#include "platform/host/WindowHost.h"
+
+int main(int argc, char** argv) {
+    using namespace velmor;
+    CLI::App commandLine("Bingo Velmor, a single-player bingo game.", "bingo-velmor");
+    GameOptions options;
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        WindowHost window("Bingo Velmor", ReferenceSize);
+        const Game game(options);
+        window.Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bingo-velmor: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Geometry.h"
+#include "shared/core/Event.h"
+
+union SDL_Event;
+
+namespace velmor {
+
+class WindowRenderer;
+
+/// Runs the current scene in a resizable desktop window, with sound when the machine has a device for it.
+/// Closing the window, SIGINT and SIGTERM ask the scene to quit.
+class WindowHost {
+public:
+    /// Throws, with one plain sentence, when there is no display.
+    WindowHost(const std::string& title, Vec2 size);
+    ~WindowHost();
+
+    /// Until the scene is asked to quit; it has lost the focus by then.
+    void Run();
+    /// Events, one step of the scene, and a picture.
+    void RunFrame(float seconds);
+    WindowRenderer& Renderer() const { return *_renderer; }
+
+    Event<const std::filesystem::path&> onFileDropped;
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleInput(const SDL_Event& event);
+
+    std::unique_ptr<WindowRenderer> _renderer;
+};
+
+}  // namespace velmor

@@ -1,0 +1,83 @@
+#include "platform/media/RenderTexture.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/widgets/Text.h"
+#include "support/SceneTest.h"
+
+namespace velmor {
+namespace {
+
+struct Drawing : SceneTest {
+    /// The colour at a world point of a captured screen.
+    static Color32 At(const Bitmap& screen, int x, int y) { return screen.At(667 + x, 375 - y); }
+};
+
+TEST_F(Drawing, SortingClippingFillingAndFadingReachThePixels) {
+    Build(R"(<Node><Canvas/>
+        <Node name="Over" pos="-200,0"><Canvas overrideSorting="true" sortingOrder="1"/><Image color="red" catchesPointer="true"/></Node>
+        <Node name="Under" pos="-200,0"><Canvas sortingOrder="2"/><Image color="blue" catchesPointer="true"/></Node>
+        <Node size="20"><ClipRect/><Node><Image color="lime"/></Node></Node>
+        <Node pos="0,200"><Image fillAmount="0.25" fillDirection="Up"/></Node>
+        <Node pos="200,0"><CanvasGroup alpha="0.5"/><Node><CanvasGroup alpha="0.4"/><Image/></Node></Node></Node>)");
+    const Bitmap screen = SoftwareRenderer::CaptureScreen();
+    constexpr Color32 black{0, 0, 0};
+    EXPECT_EQ(At(screen, -200, 0), (Color32{255, 0, 0}));
+    EXPECT_TRUE(CanTap(*Find("Over")));
+    EXPECT_EQ(At(screen, 5, 5), (Color32{0, 255, 0}));
+    EXPECT_EQ(At(screen, 15, 5), black);
+    EXPECT_EQ(At(screen, 0, 170), Color32{});
+    EXPECT_EQ(At(screen, 0, 180), black);
+    // On the diagonal that the quad's two triangles share, nothing is drawn twice.
+    EXPECT_EQ(At(screen, 200, 1), (Color32{51, 51, 51}));
+    EXPECT_EQ(Bitmap::Decode(screen.EncodePng())->pixels, screen.pixels);
+}
+
+TEST_F(Drawing, OnlyTextThatLooksNewIsRasterised) {
+    const Ref<Text> text = AssetLibrary::Resources().Instantiate("Gallery")->GetBelow<Text>();
+    DrawList list;
+    const auto uploads = [&] {
+        list.Build();
+        return list.atlas.TakeUploads().size();
+    };
+    uploads();
+    EXPECT_LE(list.batches.size(), 4u);
+
+    const std::string before = text->GetText();
+    text->SetAlpha(0.5f);
+    text->GetNode()->SetScale(2);
+    EXPECT_EQ(uploads(), 0u);
+    text->SetText("<b>Unbalanced \xff");
+    EXPECT_EQ(uploads(), 1u);
+    text->SetText(before);
+    EXPECT_EQ(uploads(), 0u);
+}
+
+TEST_F(Drawing, MarkupTakesNoRoomAndEitherPairOfLineEndsIsOneBreak) {
+    const Ref<Text> text = Node::Create("Text")->Add<Text>();
+    const auto sizeOf = [&](const char* content) {
+        text->SetText(content);
+        return text->PreferredSize();
+    };
+    EXPECT_EQ(sizeOf("1<color=white>/5</color>"), sizeOf("1/5"));
+    EXPECT_EQ(sizeOf("a\n\rb\r\nc"), sizeOf("a\nb\nc"));
+    EXPECT_GT(sizeOf("a\nb").y, sizeOf("a").y);
+}
+
+TEST_F(Drawing, RenderTexturesAndVideosGiveTheirPictures) {
+    const Ref<Node> root = Build(R"(<Node><RenderTexture width="75" height="75" subject="Model"/>
+        <VideoPlayer frames="Kit/coin; Kit/gem" framesPerSecond="2" loop="false"/>
+        <Node name="Model" pos="0,300"><Image color="red"/></Node></Node>)");
+    const Bitmap picture = root->Get<RenderTexture>()->ReadPixels();
+    EXPECT_EQ(picture.At(37, 7), (Color32{255, 0, 0}));
+    EXPECT_EQ(picture.At(37, 37).a, 0);
+
+    const Ref<VideoPlayer> video = root->Get<VideoPlayer>();
+    video->Play();
+    Wait(0.6f);
+    EXPECT_EQ(video->FrameTexture(), video->frames[1]);
+    Wait(0.6f);
+    EXPECT_FALSE(video->IsPlaying());
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,82 @@
+// bingo-drive: boots the real game without a window and plays a script against it.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/shell/Game.h"
+#include "drive/ScriptRunner.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/host/LeakSuppressions.h"
+#include "shared/core/Guard.h"
+#include "shared/core/WallClock.h"
+#include "shared/time/DateTime.h"
+
+namespace velmor {
+namespace {
+
+struct DriveOptions {
+    GameOptions game;
+    std::string now;
+    std::pair<int, int> size{ReferenceSize.x, ReferenceSize.y};
+    std::string script;
+};
+
+/// Keeps a run that names no data folder away from the player's own.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "bingo-drive-XXXXXX";
+};
+
+void SetClock(const std::string& now) {
+    if (now.empty()) return WallClock::Set(WallClock::UtcTicks());
+    const auto time = DateTime::TryParse(now);
+    if (!time) throw std::runtime_error("--now takes a time such as 2030-01-31T18:00:00Z");
+    WallClock::Set(time->ToUniversalTime().Ticks());
+}
+
+void Drive(DriveOptions options) {
+    std::ifstream file(options.script);
+    if (options.script != "-" && !file) throw std::runtime_error("cannot read " + options.script);
+    const ScratchFolder scratch;
+    if (options.game.dataDir.empty()) options.game.dataDir = scratch.path;
+    SetClock(options.now);
+
+    const Game game(options.game);
+    Scene::Current().screenSize = {static_cast<float>(options.size.first), static_cast<float>(options.size.second)};
+    ScriptRunner(std::cout, options.game.seed.value_or(0)).Run(options.script == "-" ? std::cin : file);
+    for (const std::string& missing : AssetLibrary::Resources().Missing()) Faults::Record("missing asset " + missing);
+}
+
+}  // namespace
+}  // namespace velmor
+
+int main(int argc, char** argv) {
+    using namespace velmor;
+    CLI::App commandLine("Plays a script against the game, headless and as fast as it can.", "bingo-drive");
+    DriveOptions options;
+    options.game.AddTo(commandLine);
+    commandLine.add_option("--now", options.now, "The wall clock at the start, in ISO 8601");
+    commandLine.add_option("--size", options.size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+    commandLine.add_option("script", options.script, "A file, or - for standard input")->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::vector<std::string> problems;
+    try {
+        Drive(options);
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+    }
+    std::ranges::move(Faults::Take(), std::back_inserter(problems));
+    for (const std::string& problem : problems) fmt::print(stderr, "bingo-drive: {}\n", problem);
+    return problems.empty() ? 0 : 1;
+}
