@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/FrameworkMessage.h"
+
 namespace velmor {
 
 /// The ids of the app's messages on the local bus. Those that carry a payload name it.
-class ProjectMessage {
+class ProjectMessage : public FrameworkMessage {
 public:
     static constexpr int CoinCountChange = 1;  // AmountChange: coins before, after
     static constexpr int HeadPicChange = 2;
@@ -12,11 +14,8 @@ public:
     static constexpr int HaveInterAdLoadFinish = 5;
     static constexpr int HaveVideoAdLoadFinish = 6;
     static constexpr int HaveBannerAdLoadFinish = 7;
-    static constexpr int OnConnectServerError = 8;     // bool
-    static constexpr int OnNetConnectStateChange = 9;  // bool
     static constexpr int OnReConnectServerSucess = 10;
     static constexpr int OnChangeAcount = 11;
-    static constexpr int PlayMusicSetChange = 12;  // bool
     static constexpr int NeedCheckSyncData = 13;
     static constexpr int OnGameDayChange = 14;
 
