@@ -6,6 +6,8 @@
 
 namespace velmor {
 
+struct RuntimeType;
+
 /// The one way in and out of JSON, for every type that `JsonMapping` lists. Bad text throws `JsonError`.
 /// Enumerations are written as numbers, map keys as texts, absent values as null, fields in their described order.
 class JsonHelper {
@@ -28,6 +30,10 @@ public:
     static T FromBytes(ByteView datas) {
         return DecodeJosn<T>(StringHelper::Utf8ToString(datas));
     }
+
+    /// For a type that is known only at run time. "" and "null" give none.
+    static Any DecodeJosn(std::string_view json, const RuntimeType& type);
+    static Any FromBytes(const RuntimeType& type, ByteView datas);
 
     /// Sets the fields that the text names, and gives their names.
     template <DescribedRecord T>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shared/collections/AnyMap.h"
+#include "shared/json/JsonHelper.h"
 
 namespace velmor {
 
@@ -21,10 +21,16 @@ struct RuntimeType {
     std::vector<Field> fields;
     /// Of an enumeration.
     AnyMap members;
+    /// Makes one from the untyped form of JSON.
+    Any (*fromJson)(const Any& json) = nullptr;
 
     template <class T>
     static const RuntimeType& Of() {
-        static const RuntimeType type = Describe<T>();
+        static const RuntimeType type = [] {
+            RuntimeType described = Describe<T>();
+            described.fromJson = [](const Any& json) { return Any(JsonHelper::FromValue<T>(json)); };
+            return described;
+        }();
         return type;
     }
 

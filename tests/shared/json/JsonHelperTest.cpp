@@ -8,6 +8,7 @@
 
 #include "shared/net/MessageItem.h"
 #include "shared/tables/ItemType.h"
+#include "shared/tables/TypeRegistry.h"
 #include "support/TimeZone.h"
 
 namespace velmor {
@@ -86,6 +87,13 @@ TEST(JsonHelper, UntypedValuesKeepTheirOrderAndKinds) {
     EXPECT_EQ(map.at("z").As<std::int64_t>(), 1);
     EXPECT_EQ(JsonHelper::ToJson(map), Text);
     EXPECT_THROW(JsonHelper::ToJson(Any(Stock{})), JsonError);
+}
+
+TEST(JsonHelper, ReadsATypeFoundByName) {
+    TypeRegistry::Register<Stock>("Shop");
+    const RuntimeType& type = TypeRegistry::Get("Shop." + RuntimeType::Of<Stock>().name);
+    EXPECT_EQ(JsonHelper::DecodeJosn(R"({"Count":3})", type).As<Stock>().Count, 3);
+    EXPECT_FALSE(JsonHelper::FromBytes(type, {}).HasValue());
 }
 
 TEST(JsonHelper, BadTextThrows) {
