@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/shell/Game.h"
+#include "platform/device/Device.h"
 #include "platform/host/LeakSuppressions.h"
 #include "platform/host/WindowHost.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
 
     try {
         WindowHost window("Bingo Velmor", ReferenceSize);
+        Device::Current().UseDesktop();
+        window.onFileDropped.Add(
+            [](const std::filesystem::path& file) { Device::Current().photoPicker->OnFileDropped(file); });
         const Game game(options);
         window.Run();
     } catch (const std::exception& error) {

@@ -26,7 +26,7 @@ inline bool Eventually(const std::function<bool()>& condition) {
 /// The same, running frames meanwhile. Game time stands still, so that no time-out depends on the machine's speed.
 inline bool StepUntil(const std::function<bool()>& condition) {
     return Eventually([&] {
-        if (!condition()) Scene::Current().Step(0);
+        Scene::Current().Step(0);
         return condition();
     });
 }

@@ -56,9 +56,11 @@ protected:
     template <class... Params, class F>
     static void CallWith(F call, const Any& id, const Any& payload) {
         static_assert(sizeof...(Params) <= 2, "a handler takes (id, payload), (payload) or nothing");
-        const Any* arguments[] = {&id, &payload};
-        [[maybe_unused]] const Any** next = arguments + 2 - sizeof...(Params);
-        std::apply(call, std::tuple<std::decay_t<Params>...>{(*next++)->As<std::decay_t<Params>>()...});
+        [[maybe_unused]] const Any* arguments[] = {&id, &payload};
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            call(arguments[2 - sizeof...(Params) + Index]->template As<std::decay_t<Params>>()...);
+        }
+        (std::index_sequence_for<Params...>{});
     }
 };
 

@@ -1,0 +1,135 @@
+// Opening, writing and closing the account's files. The entries are in AccountDataEntries.cpp.
+
+#include "framework/storage/AccountDataManager.h"
+
+#include "framework/AppConst.h"
+#include "framework/LogFailure.h"
+#include "framework/SchudleManger.h"
+#include "framework/storage/AccountState.h"
+#include "platform/device/SafeFile.h"
+#include "shared/core/Guard.h"
+#include "shared/core/RestartHooks.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WriteDiskRate = 15;  // frames
+constexpr float BackupDelay = 1;
+
+AccountState state;
+const RestartHook forgetAccount([] { state = {}; });
+
+/// None when the file is missing or damaged. Throws when it cannot be read, which says nothing about its content.
+std::optional<SaveFile> Load(const std::string& path) {
+    return fs::exists(path) ? SaveFile::ReadDataCache(SafeFile::Read(path)) : std::nullopt;
+}
+
+SaveFile ReadDataFromFile() {
+    const std::string path = AccountDataManager::gameDataFile();
+    if (auto content = Load(path)) return *content;
+
+    const std::optional<SaveFile> backup = Load(AccountDataManager::dataFileCopy());
+    LogFailure([&] {
+        if (fs::exists(path))
+            CLoger::LogException("a damaged save file was moved to " + SafeFile::SetAside(path).string());
+        if (backup) SafeFile::Replace(path, backup->SaveDataCache());
+    });
+    return backup.value_or(SaveFile{});
+}
+
+void CheckWriteCopy(const std::string& copyPath) {
+    if (copyPath != AccountDataManager::dataFileCopy()) return;
+    const std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
+    if (!content) return;
+    const std::optional<SaveFile> copy = Load(copyPath);
+    if (!copy || copy->version < content->version) SafeFile::Replace(copyPath, content->SaveDataCache());
+}
+
+void SaveDataAction() {
+    LogFailure([] {
+        SaveFile& content = Require(state.dataCache);
+        content.version = static_cast<std::int64_t>(static_cast<std::uint64_t>(content.version) + 1);
+        SafeFile::Replace(AccountDataManager::gameDataFile(), content.SaveDataCache());
+        SchudleManger::I().CallOnce(
+            state.backupKey,
+            [copyPath = AccountDataManager::dataFileCopy()] { LogFailure([&] { CheckWriteCopy(copyPath); }); },
+            BackupDelay);
+    });
+}
+
+}  // namespace
+
+AccountState& AccountState::Current() {
+    return state;
+}
+
+bool AccountDataManager::IsValidAccountId(const std::string& id) {
+    return !id.empty() && id != "." && id != ".." && id.find_first_of({'/', '\\', '\0'}) == std::string::npos;
+}
+
+void AccountDataManager::Init(const std::string& useId) {
+    if (isInit()) return;
+    if (!IsValidAccountId(useId)) return CLoger::LogException(fmt::format("\"{}\" cannot name an account", useId));
+    state.nowUserId = useId;
+    state.writeKey = NextIdentityKey();
+    state.backupKey = NextIdentityKey();
+    LogFailure([] { state.dataCache = ReadDataFromFile(); });
+    Guarded(state.opened);
+}
+
+void AccountDataManager::SaveData(bool immediately) {
+    if (!isInit()) return;
+    if (!immediately) return SchudleManger::I().NextFrameCallOnce(state.writeKey, WriteDiskRate, &SaveDataAction);
+    SchudleManger::I().RemoveNextFrame(&SaveDataAction, -1);
+    // The cancelled write holds its key until the scheduler's next pass, and would swallow a request made before it.
+    state.writeKey = NextIdentityKey();
+    SaveDataAction();
+}
+
+void AccountDataManager::Close() {
+    if (!isInit()) return;
+    Guarded(state.closing);
+    SaveData(true);
+    state.dataCache.reset();
+}
+
+void AccountDataManager::Clearn() {
+    Close();
+    fs::remove_all(AccountDataDir());
+}
+
+bool AccountDataManager::isInit() {
+    return state.dataCache.has_value();
+}
+
+std::string AccountDataManager::nowUserId() {
+    return state.nowUserId;
+}
+
+std::int64_t AccountDataManager::version() {
+    return isInit() ? state.dataCache->version : 0;
+}
+
+Event<>& AccountDataManager::Closing() {
+    return state.closing;
+}
+
+Event<>& AccountDataManager::Opened() {
+    return state.opened;
+}
+
+std::string AccountDataManager::AccountDataDir() {
+    return AppConst::DataDir() + "AccountData/";
+}
+
+std::string AccountDataManager::gameDataFile() {
+    return AccountDataDir() + state.nowUserId + "/gameData.gb";
+}
+
+std::string AccountDataManager::dataFileCopy() {
+    return gameDataFile() + ".cp";
+}
+
+}  // namespace velmor

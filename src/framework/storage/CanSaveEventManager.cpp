@@ -1,0 +1,92 @@
+#include "framework/storage/CanSaveEventManager.h"
+
+#include "framework/SchudleManger.h"
+#include "framework/storage/AccountDataManager.h"
+#include "shared/collections/CollectionsHelper.h"
+
+namespace velmor {
+namespace {
+
+constexpr const char* SaveDataKey = "CanSaveEventManager_DataKey";
+
+auto OfType(const std::string& type) {
+    return [&type](const CanSaveEventItem& event) { return event.type == type; };
+}
+
+}  // namespace
+
+CanSaveEventItem CanSaveEventItem::Read(ByteBuffer& buffer) {
+    return {buffer.ReadInt(), buffer.ReadString(), buffer.ReadString()};
+}
+
+void CanSaveEventItem::SaveData(ByteBuffer& buffer) const {
+    buffer.WriteInt(id);
+    buffer.WriteString(type);
+    buffer.WriteString(data);
+}
+
+void CanSaveEventManager::OnCreate() {
+    AccountDataManager::Closing().Add({this, &CanSaveEventManager::StorePendingSave});
+    AccountDataManager::Opened().Add({this, &CanSaveEventManager::ReadEventData});
+    ReadEventData();
+}
+
+void CanSaveEventManager::AddEvent(const std::string& type, const std::string& data, bool isSave) {
+    _saveEventList.push_back({++_nowEventId, type, data});
+    if (isSave) SaveEventData();
+}
+
+void CanSaveEventManager::RemoveEvent(int id, bool isSave) {
+    CollectionsHelper::RemoveBy(_saveEventList, [id](int, const CanSaveEventItem& event) { return event.id == id; });
+    if (isSave) SaveEventData();
+}
+
+void CanSaveEventManager::RemoveEvents(const std::string& type, bool isSave) {
+    CollectionsHelper::RemoveBy(_saveEventList, [&](int, const CanSaveEventItem& event) { return event.type == type; });
+    if (isSave) SaveEventData();
+}
+
+std::optional<CanSaveEventItem> CanSaveEventManager::GetEvent(const std::string& type, bool isRemove, bool isSave) {
+    const auto found = std::ranges::find_if(_saveEventList, OfType(type));
+    if (found == _saveEventList.end()) return std::nullopt;
+    const CanSaveEventItem event = *found;
+    if (isRemove) RemoveEvent(event.id, isSave);
+    return event;
+}
+
+std::vector<CanSaveEventItem> CanSaveEventManager::GetEvents(const std::string& type, bool isRemove, bool isSave) {
+    std::vector<CanSaveEventItem> events;
+    std::ranges::copy_if(_saveEventList, std::back_inserter(events), OfType(type));
+    if (isRemove && !events.empty()) RemoveEvents(type, isSave);
+    return events;
+}
+
+bool CanSaveEventManager::CheckHaveEvent(const std::string& type) const {
+    return std::ranges::any_of(_saveEventList, OfType(type));
+}
+
+void CanSaveEventManager::SaveEventData() {
+    _savePending = true;
+    SchudleManger::I().NextFrameCallOnce(InstanceId(), {this, &CanSaveEventManager::StorePendingSave});
+}
+
+void CanSaveEventManager::StorePendingSave() {
+    if (!std::exchange(_savePending, false)) return;
+    ByteBuffer buffer;
+    buffer.WriteInt(_nowEventId);
+    buffer.WriteInt(SizeOf(_saveEventList));
+    for (const CanSaveEventItem& event : _saveEventList) event.SaveData(buffer);
+    AccountDataManager::SetBytes(SaveDataKey, buffer.ToBytes());
+}
+
+void CanSaveEventManager::ReadEventData() {
+    _nowEventId = 0;
+    _saveEventList.clear();
+    const std::optional<Bytes> bytes = AccountDataManager::GetBytes(SaveDataKey);
+    if (!bytes) return;
+    ByteBuffer buffer(*bytes);
+    _nowEventId = buffer.ReadInt();
+    for (int left = buffer.ReadInt(); left > 0; --left) _saveEventList.push_back(CanSaveEventItem::Read(buffer));
+}
+
+}  // namespace velmor

@@ -1,0 +1,18 @@
+#include "framework/storage/RecordBase.h"
+
+#include "shared/text/StringHelper.h"
+
+namespace velmor {
+
+void RecordBase::ReadLine(ByteBuffer& buffer) {
+    const std::string text = buffer.ReadString();
+    const auto ticks = StringHelper::TryParse<std::int64_t>(text);
+    if (!ticks) throw std::invalid_argument("a record's time is no number: " + text);
+    time = DateTime(*ticks);
+}
+
+void RecordBase::WriteLine(ByteBuffer& buffer) const {
+    buffer.WriteString(std::to_string(time.Ticks()));
+}
+
+}  // namespace velmor

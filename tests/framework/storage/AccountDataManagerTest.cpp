@@ -1,0 +1,203 @@
+#include "framework/storage/AccountDataManager.h"
+
+#include <fstream>
+
+#include "framework/storage/SaveFile.h"
+#include "platform/device/SafeFile.h"
+#include "shared/core/RestartHooks.h"
+#include "shared/core/WallClock.h"
+#include "shared/text/StringHelper.h"
+#include "shared/time/DateTime.h"
+#include "support/SceneTest.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using Store = AccountDataManager;
+
+Bytes Hex(const std::string& digits) {
+    return StringHelper::HexToBytes(StringHelper::Replace(digits, " ", ""));
+}
+
+void Overwrite(const std::string& file, ByteView content) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(content.data()), std::ssize(content));
+}
+
+class AccountDataManagerTest : public SceneTest {
+protected:
+    AccountDataManagerTest() { Store::Init("Guest"); }
+
+    /// Ends the app without any last save, lets `meanwhile` at the files, and starts again.
+    void Crash(const std::function<void()>& meanwhile = [] {}) {
+        scene.reset();
+        RestartHooks::RunAll();
+        meanwhile();
+        scene.emplace();
+        Store::Init("Guest");
+    }
+
+    const std::string file = Store::AccountDataDir() + "Guest/gameData.gb";
+    const std::string copy = file + ".cp";
+};
+
+TEST(ByteBufferTest, WritesLittleEndianValuesAndReadsThemBack) {
+    ByteBuffer writer;
+    writer.WriteString("abc");
+    writer.WriteInt(-2);
+    writer.WriteDouble(1.5);
+    writer.WriteFloat(1.5f);
+    writer.WriteShort(65534);
+    EXPECT_THROW(writer.WriteBytes(Bytes(65536)), std::length_error);
+    EXPECT_THROW(writer.ReadByte(), std::logic_error);
+    const Bytes bytes = writer.ToBytes();
+    EXPECT_EQ(bytes, Hex("0300616263 FEFFFFFF 000000000000F83F 0000C03F FEFF"));
+
+    ByteBuffer reader(bytes);
+    EXPECT_EQ(reader.ReadString(), "abc");
+    EXPECT_EQ(reader.ReadInt(), -2);
+    EXPECT_EQ(reader.ReadDouble(), 1.5);
+    EXPECT_EQ(reader.ReadFloat(), 1.5f);
+    EXPECT_THROW(reader.ReadInt(), EndOfDataError);
+
+    const Bytes cut = Hex("05006162");
+    EXPECT_EQ(ByteBuffer(cut).ReadString(), "ab");
+}
+
+TEST_F(AccountDataManagerTest, ABurstOfChangesIsOneWriteAfterFifteenFramesAndABackupASecondLater) {
+    for (int frame = 0; frame < 15; ++frame) {
+        Store::SetLong("a", frame < 14 ? frame : 5);
+        Step();
+    }
+    EXPECT_FALSE(fs::exists(file));
+    Step();
+    EXPECT_EQ(SafeFile::Read(file),
+              Hex("24000000 0100000000000000 01000000 010061 01 0500000000000000 0000000000000000"));
+    Wait(0.9f);
+    EXPECT_FALSE(fs::exists(copy));
+    Wait(0.2f);
+    EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
+
+    Store::DeleteAll(true);
+    EXPECT_EQ(SafeFile::Read(file), Hex("10000000 0200000000000000 00000000"));
+}
+
+TEST_F(AccountDataManagerTest, EveryKindOfValueOutlastsARestart) {
+    WallClock::Set(DateTime(2024, 5, 1).Ticks());
+    Store::SetInt("int", (1LL << 32) + 5);
+    Store::SetFloat("float", 0.25f);
+    Store::SetLong("text", 1);
+    Store::SetString("text", "Zoë");
+    Store::SetBytes("bytes", Bytes(65535, 7));
+    EXPECT_THROW(Store::SetString("long", std::string(65536, 'x')), std::length_error);
+    Store::SetKeyTime("int", DateTime::Now(), true);
+    Crash();
+    WallClock::Set(DateTime(2024, 5, 1, 0, 1).Ticks());
+
+    EXPECT_EQ(Store::GetInt("int"), 5);
+    EXPECT_EQ(Store::GetFloat("float"), 0.25f);
+    EXPECT_EQ(Store::GetString("text"), "Zoë");
+    EXPECT_EQ(Store::GetBytes("bytes"), Bytes(65535, 7));
+    EXPECT_EQ(Store::GetString("long", "default"), "default");
+    EXPECT_EQ(Store::GetString("int", "default"), std::nullopt);
+    EXPECT_THROW(Store::GetLong("text"), InvalidCastError);
+    EXPECT_FALSE(Store::CheckIsOutTime("int", 60, true));
+    EXPECT_TRUE(Store::CheckIsOutTime("int", 59.9, true));
+    EXPECT_FALSE(Store::HasKey("int"));
+}
+
+TEST_F(AccountDataManagerTest, AChangeRightAfterAnImmediateWriteIsWrittenToo) {
+    Store::SetLong("a", 1);
+    Store::SaveData(true);
+    Store::SetLong("a", 2);
+    Step(16);
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 2);
+    EXPECT_EQ(Store::version(), 2);
+}
+
+TEST_F(AccountDataManagerTest, IdsThatWouldLeaveTheAccountsFolderAreRefused) {
+    Store::Init("Other");
+    EXPECT_EQ(Store::nowUserId(), "Guest");
+    Store::Close();
+    for (const std::string& id : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", {"a\0b", 3}}) {
+        Store::Init(id);
+        Store::SetLong("a", 1, true);
+        EXPECT_EQ(Store::GetLong("a", -1), -1) << id;
+    }
+}
+
+TEST_F(AccountDataManagerTest, AFailureAtAnyStepOfASaveLeavesTheEarlierOrTheLaterState) {
+    for (int failingStep = 0;; ++failingStep) {
+        Store::SetLong("a", 1);
+        Store::SetLong("b", 1, true);
+        Wait(1.1f);
+        int step = 0;
+        SafeFile::Observe([&](SafeFile::Step, const fs::path&) {
+            if (step++ == failingStep) throw std::runtime_error("disk full");
+        });
+        Store::SetLong("a", 2);
+        Store::SetLong("b", 2, true);
+        Wait(1.1f);
+        const bool failed = !Faults::Take().empty();
+
+        Crash();
+        EXPECT_THAT(std::pair(Store::GetLong("a"), Store::GetLong("b")),
+                    testing::AnyOf(std::pair(1L, 1L), std::pair(2L, 2L)));
+        EXPECT_TRUE(SaveFile::ReadDataCache(SafeFile::Read(copy))) << failingStep;
+        if (failed) continue;
+        EXPECT_GE(failingStep, 10) << "the write and the backup take five steps each";
+        EXPECT_EQ(Store::GetLong("a"), 2);
+        break;
+    }
+}
+
+TEST_F(AccountDataManagerTest, AFileCutOrGarbledAnywhereOpensWhole) {
+    Store::SetLong("a", 1);
+    Store::SetString("b", "old", true);
+    Wait(1.1f);
+    Store::SetLong("a", 2);
+    Store::SetString("b", "new", true);
+    const Bytes good = SafeFile::Read(file);
+    // Nothing can tell a changed version, key, value or time from a true one. All else is structure.
+    const std::set<std::size_t> structure{0, 1, 2, 3, 12, 13, 14, 15, 16, 17, 19, 36, 37, 39, 40, 41};
+
+    for (std::size_t offset = 0; offset < good.size(); ++offset) {
+        Crash([&] { Overwrite(file, ByteView(good).first(offset)); });
+        EXPECT_EQ(Store::GetString("b"), "old") << "cut at " << offset;
+
+        Bytes garbled = good;
+        garbled[offset] ^= 0xFF;
+        Crash([&] { Overwrite(file, garbled); });
+        EXPECT_TRUE(Store::isInit()) << "garbled at " << offset;
+        if (structure.contains(offset)) {
+            EXPECT_EQ(Store::GetString("b"), "old") << "garbled at " << offset;
+        }
+    }
+}
+
+TEST_F(AccountDataManagerTest, WithBothFilesDamagedItStartsAfreshAndKeepsTheEvidence) {
+    Store::SaveData(true);
+    const Bytes damaged = Hex("10000000 6300000000000000 05000000");
+    Crash([&] {
+        Overwrite(file, damaged);
+        Overwrite(copy, damaged);
+    });
+    EXPECT_EQ(SafeFile::Read(file + ".damaged"), damaged);
+    Store::SetLong("a", 1, true);
+    Wait(1.1f);
+    EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
+}
+
+TEST_F(AccountDataManagerTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    Store::SetLong("a", 1, true);
+    Crash([] { SafeFile::Observe([](SafeFile::Step, const fs::path&) { throw std::runtime_error("no access"); }); });
+    EXPECT_EQ(Faults::Take().size(), 1u);
+    SafeFile::Observe(nullptr);
+    Store::SetLong("a", 2, true);
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 1);
+}
+
+}  // namespace
+}  // namespace velmor
