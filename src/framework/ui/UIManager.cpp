@@ -1,0 +1,215 @@
+#include "framework/ui/UIManager.h"
+
+#include "framework/SchudleManger.h"
+#include "framework/Util.h"
+#include "framework/res/ResourceManager.h"
+#include "framework/ui/NodeExtention.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Canvas.h"
+
+namespace velmor {
+namespace {
+
+Ref<Camera> CameraNamed(std::string_view name) {
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->GetNode()->Name() == name) return camera;
+    }
+    return {};
+}
+
+const UIGameAsset* AsScreenAddress(const GameAssetPtr& asset) {
+    return dynamic_cast<const UIGameAsset*>(asset.get());
+}
+
+void MarkClosed(const Ref<Node>& screen) {
+    NodeExtention::SetUIIsOpen(screen, false);
+    NodeExtention::ExecuteCloseCallback(screen);
+}
+
+}  // namespace
+
+UIManager::UIItemPtr UIManager::UIItem::Clone(const UIItem& other) {
+    const auto copy = std::make_shared<UIItem>(other);
+    copy->isLoadingAsset = false;
+    return copy;
+}
+
+Ref<Node> UIManager::UIRoot() {
+    static Ref<Node> root;
+    if (const Ref<Node> canvas = root ? nullptr : Scene::Current().FindNode("Canvas")) root = canvas->Find("UIRoot");
+    return root;
+}
+
+Ref<Camera> UIManager::UICamera() {
+    static Ref<Camera> camera;
+    return camera ? camera : camera = CameraNamed("UICamera");
+}
+
+Ref<Camera> UIManager::UI3DCamera() {
+    static Ref<Camera> camera;
+    return camera ? camera : camera = CameraNamed("UI3DCameara");
+}
+
+void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent,
+                       bool isSpecilUI) {
+    const auto show = [=, this](UIItemPtr item) {
+        if (!item) return;
+        item->type = type;
+        item->onCreate = callback;
+        item->parent = parent;
+        ShowUI(item);
+    };
+    LoadTemplateItem<UIItem>(asset, {this, show}, isSpecilUI);
+}
+
+Ref<Node> UIManager::OpenUISync(const GameAssetPtr& asset, Ref<Node> parent) {
+    const UIItemPtr item = LoadTemplateItemSync<UIItem>(asset);
+    if (!item) return {};
+    item->parent = std::move(parent);
+    ShowUI(item);
+    return item->instance;
+}
+
+void UIManager::OpenTempUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback,
+                           Ref<Node> parent, bool isSpecilUI) {
+    if (!asset) return;
+    const auto show = [=, this](Ref<Node> instance) {
+        const auto item = std::make_shared<UIItem>();
+        item->Init(asset);
+        item->type = type;
+        item->instance = std::move(instance);
+        item->onCreate = callback;
+        item->parent = parent;
+        ShowUI(item);
+    };
+    LoadTemplate(asset->abName, asset->assetName, {this, show}, isSpecilUI);
+}
+
+void UIManager::ShowUI(const UIItemPtr& item) {
+    if (!item || !item->instance) return;
+    const Ref<Node> screen = item->instance;
+    screen->SetParent(item->parent ? item->parent : UIRoot());
+    screen->SetAsLastSibling();
+    screen->SetActive(true);
+
+    AddOpenUI(item);
+    UpdateUIRenderIndex(item);
+    UpdateNowMajorUIAndNowUI();
+    NodeExtention::SetUIIsOpen(screen, true);
+
+    const auto isOfType = [&](const auto& component) { return &component->Type() == item->type; };
+    if (item->type && std::ranges::none_of(screen->Components(), isOfType)) screen->Add(*item->type);
+    item->onCreate(screen);
+}
+
+void UIManager::Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb) {
+    DestroyTemplateItem<UIItem>(asset, {this, &UIManager::CloseUI}, isDestroy, isDestroyAb);
+}
+
+void UIManager::DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb) {
+    const Ref<Node> screen = GetUI(asset);
+    if (!NodeExtention::GetUIIsOpen(screen)) return;
+    NodeExtention::SetUIIsOpen(screen, false);
+    NodeExtention::ExecuteWillCloseCallback(screen);
+    SchudleManger::I().Schudle({this, [=, this] { Close(asset, isDestroy, isDestroyAb); }}, time);
+}
+
+void UIManager::CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb) {
+    const UIItemPtr item = uiobj ? FindOpen(asset, uiobj) : nullptr;
+    if (!item) return;
+    CloseUI(item);
+    if (item->instance) item->instance->Destroy();
+    if (isDestroyAb) ResourceManager::I().UnloadUnUseAssetBundle(false);
+    Util::ClearMemory();
+}
+
+void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb) {
+    const auto close = [this](UIItemPtr item) {
+        RemoveOpenUI(item);
+        MarkClosed(item->instance);
+        return true;
+    };
+    DestroyAllTemplateItem<UIItem>(except, {this, close}, isDestroy, isDestroyAb);
+    UpdateNowMajorUIAndNowUI();
+}
+
+void UIManager::CloseUI(UIItemPtr item) {
+    if (!item) return;
+    RemoveOpenUI(item);
+    UpdateNowMajorUIAndNowUI();
+    UpdateRenderIndexs();
+    MarkClosed(item->instance);
+}
+
+Ref<Node> UIManager::GetUI(const GameAssetPtr& asset) const {
+    const ItemPtr item = FindItem(asset);
+    return item ? item->instance : nullptr;
+}
+
+void UIManager::UpdateRenderIndexs() {
+    DropDeadItems();
+    for (const UIItemPtr& item : _openUiList) UpdateUIRenderIndex(item);
+}
+
+void UIManager::UpdateUIRenderIndex(const UIItemPtr& item, int baseIndex) {
+    if (!item) return;
+    const UIGameAsset* address = AsScreenAddress(item->asset);
+    const std::optional<int> base = baseIndex == -1 ? BaseOf(item) : baseIndex;
+    if (base && (!address || address->NeedUpdateRenderIndex)) UpdateUIRenderIndex(item->instance, *base);
+}
+
+void UIManager::UpdateUIRenderIndex(const Ref<Node>& ui, int baseIndex) {
+    if (!ui) return;
+    for (const Ref<SortingGroup>& group : ui->GetAllBelow<SortingGroup>(Inactive::Include)) {
+        if (group->sortingLayer != DefaultSortingLayer) continue;
+        group->sortingOrder = baseIndex + group->sortingOrder % RenderIndexGroupCount;
+        if (const Ref<Canvas> canvas = group.As<Canvas>()) canvas->overrideSorting = true;
+    }
+}
+
+void UIManager::UpdateUIRenderIndex(const GameAssetPtr& asset, const Ref<Node>& instance, const Ref<Node>& uiParents) {
+    if (const auto base = BaseOf(FindOpen(asset, uiParents))) UpdateUIRenderIndex(instance, *base);
+}
+
+void UIManager::UpdateNowMajorUIAndNowUI() {
+    DropDeadItems();
+    NowUI = NowMajorUI = nullptr;
+    for (const UIItemPtr& item : _openUiList) {
+        NowUI = item->asset;
+        if (const UIGameAsset* address = AsScreenAddress(NowUI); address && address->IsMajorUI) NowMajorUI = NowUI;
+    }
+}
+
+void UIManager::AddOpenUI(UIItemPtr item) {
+    if (!item) return;
+    RemoveOpenUI(item);
+    _openUiList.push_back(std::move(item));
+}
+
+bool UIManager::lockUI() const {
+    return !Input::Current().uiEnabled;
+}
+
+void UIManager::SetLockUI(bool locked) {
+    Input::Current().uiEnabled = !locked;
+}
+
+UIManager::UIItemPtr UIManager::FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const {
+    const auto found = std::ranges::find_if(_openUiList, [&](const UIItemPtr& item) {
+        return item->asset->Equals(asset.get()) && (!instance || item->instance == instance);
+    });
+    return found == _openUiList.end() ? nullptr : *found;
+}
+
+std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {
+    const auto found = std::ranges::find(_openUiList, item);
+    if (found == _openUiList.end()) return std::nullopt;
+    return static_cast<int>(found - _openUiList.begin()) * RenderIndexGroupCount;
+}
+
+void UIManager::DropDeadItems() {
+    std::erase_if(_openUiList, [](const UIItemPtr& item) { return !item->instance; });
+}
+
+}  // namespace velmor

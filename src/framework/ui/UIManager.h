@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/res/TemplateLoader.h"
+
+namespace velmor {
+
+class Camera;
+
+/// Opens, stacks and closes the screens. Each open screen gets a band of sorting orders above those opened earlier.
+/// The destroy flags mean what they do for `TemplateCache`.
+class UIManager : public TemplateLoader<UIManager> {
+public:
+    using OpenCallback = Callback<void(Ref<Node>)>;
+
+    struct UIItem : TemplateItem {
+        static std::shared_ptr<UIItem> Clone(const UIItem& other);
+
+        /// Added to an instance that lacks it; may be null.
+        const ComponentType* type = nullptr;
+    };
+    using UIItemPtr = std::shared_ptr<UIItem>;
+
+    static constexpr int RenderIndexGroupCount = 100;
+    static constexpr int DefaultSortingLayer = 0;
+
+    /// These are empty while the scene has none.
+    static Ref<Node> UIRoot();
+    static Ref<Camera> UICamera();
+    static Ref<Camera> UI3DCamera();
+
+    /// The callback gets the screen's root after its creation hooks and before its start hooks, and not at all when
+    /// it cannot be loaded. A screen that is open already comes to the top, and the callback runs again.
+    void OpenUI(const GameAssetPtr& asset, OpenCallback callback = {}) { OpenUI(asset, nullptr, std::move(callback)); }
+    void OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
+                bool isSpecilUI = false);
+    Ref<Node> OpenUISync(const GameAssetPtr& asset, Ref<Node> parent = {});
+    /// A further instance, which is not cached.
+    void OpenTempUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
+                    bool isSpecilUI = false);
+    void ShowUI(const UIItemPtr& item);
+
+    void Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb);
+    /// Marks the screen closed now, and closes it after `time` seconds, even if it is opened again meanwhile.
+    void DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb);
+    void CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb);
+    void CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb);
+    void CloseUI(UIItemPtr item);
+
+    /// Also when it is hidden.
+    Ref<Node> GetUI(const GameAssetPtr& asset) const;
+
+    void UpdateRenderIndexs();
+    /// A base of -1 is that of the item's place in the open list.
+    void UpdateUIRenderIndex(const UIItemPtr& item, int baseIndex = -1);
+    void UpdateUIRenderIndex(const Ref<Node>& ui, int baseIndex);
+    /// Puts `instance` into the band of the open screen of that address.
+    void UpdateUIRenderIndex(const GameAssetPtr& asset, const Ref<Node>& instance, const Ref<Node>& uiParents = {});
+    void UpdateNowMajorUIAndNowUI();
+    void AddOpenUI(UIItemPtr item);
+    void RemoveOpenUI(UIItemPtr item) { std::erase(_openUiList, item); }
+
+    /// While locked, no screen gets pointer input.
+    bool lockUI() const;
+    void SetLockUI(bool locked);
+
+    /// The screen shown last, and the last major one; null when there is none.
+    GameAssetPtr NowUI;
+    GameAssetPtr NowMajorUI;
+
+private:
+    UIItemPtr FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const;
+    std::optional<int> BaseOf(const UIItemPtr& item) const;
+    void DropDeadItems();
+
+    std::vector<UIItemPtr> _openUiList;  // oldest first
+};
+
+}  // namespace velmor
