@@ -15,8 +15,6 @@ struct UserBaseInfo;
 /// Chooses the account to open, and logs the player in on the game server.
 class LoginManager : public SingleSysObj<LoginManager> {
 public:
-    static constexpr const char* GuestAccount = "Guest";
-
     /// A login calls it only when it fails.
     using LoginCallback = Callback<void(bool ok, const std::string& message)>;
     using Done = Callback<void(bool ok)>;

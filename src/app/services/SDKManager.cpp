@@ -1,5 +1,6 @@
 #include "app/services/SDKManager.h"
 
+#include "app/defines/ProjectDefine.h"
 #include "app/player/PendingSaves.h"
 #include "framework/AppConfigs.h"
 #include "framework/CLoger.h"
@@ -29,7 +30,7 @@ void SDKManager::OnStart() {
 
 void SDKManager::Init() {
     sdkManager = nullptr;
-    if (AppConfigs::CollectCrashInfo) SetExceptionHandler(CLoger::LogFolder());
+    if (AppConfigs::CollectCrashInfo) SetExceptionHandler(ProjectDefine::LogPath());
     try {
         const BridgeClassPtr deviceClass = DeviceBridge::Open(DeviceClassName);
         CLoger::LogWarning("Android java class is init finish");

@@ -1,0 +1,42 @@
+#include "app/services/LoginSaveInfo.h"
+
+#include "app/defines/ClientServerCodes.h"
+#include "app/defines/ProjectDefine.h"
+#include "app/defines/SampleDataKey.h"
+#include "app/player/PlayerData.h"
+#include "framework/storage/AccountDataManager.h"
+#include "platform/device/Preferences.h"
+#include "shared/core/Guard.h"
+#include "shared/json/JsonHelper.h"
+
+namespace velmor {
+
+std::optional<LoginSaveInfo> LoginSaveInfo::Get() {
+    std::optional<LoginSaveInfo> info;
+    Guarded([&] {
+        info = JsonHelper::DecodeJosn<decltype(info)>(Preferences::GetString(SampleDataKey::lastLoginInfoKey));
+    });
+    return info;
+}
+
+void LoginSaveInfo::Save() {
+    const PlayerData& player = PlayerData::r();
+    // A guest's id is the device's, and no account goes by that name.
+    const bool isGuest =
+        player.UserType == NetDefine::GuestUserType && AccountDataManager::nowUserId() == ProjectDefine::GuestId;
+    Save(isGuest ? ProjectDefine::GuestId : player.UniqueId, player.GameId, player.UserType);
+}
+
+void LoginSaveInfo::Save(const std::string& uniqueId, const std::string& gameId, int userType) {
+    Save(LoginSaveInfo{uniqueId, gameId, userType});
+}
+
+void LoginSaveInfo::Save(const std::optional<LoginSaveInfo>& info) {
+    if (info) Preferences::SetString(SampleDataKey::lastLoginInfoKey, JsonHelper::ToJson(*info));
+}
+
+void LoginSaveInfo::Clearn() {
+    Preferences::SetString(SampleDataKey::lastLoginInfoKey, "");
+}
+
+}  // namespace velmor
