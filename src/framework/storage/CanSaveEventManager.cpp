@@ -31,6 +31,12 @@ void CanSaveEventManager::OnCreate() {
     ReadEventData();
 }
 
+void CanSaveEventManager::OnFocusChanged(bool hasFocus) {
+    if (hasFocus || !_savePending) return;
+    StorePendingSave();  // there may be no next frame
+    AccountDataManager::SaveData(true);
+}
+
 void CanSaveEventManager::AddEvent(const std::string& type, const std::string& data, bool isSave) {
     _saveEventList.push_back({++_nowEventId, type, data});
     if (isSave) SaveEventData();

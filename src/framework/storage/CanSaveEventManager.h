@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFocusChanged(bool hasFocus) override;
     void StorePendingSave();
 
     int _nowEventId = 0;
