@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "bingo/engine/BingoTypes.h"
+
+namespace velmor {
+
+class BingoGameContents;
+class ClassicBingoEngine;
+
+/// A step that a room may or may not have. Calling a missing one does nothing.
+template <class... Args>
+class RoomStep {
+public:
+    constexpr RoomStep(void (*step)(Args...) = nullptr) : _step(step) {}
+    void operator()(Args... args) const {
+        if (_step) _step(args...);
+    }
+
+private:
+    void (*_step)(Args...);
+};
+
+/// How a room prepares a card.
+struct RoomPlan {
+    /// For a room's `SpecialName`, in exact case. An unknown room has no steps.
+    static const RoomPlan& Of(std::string_view room);
+
+    /// One of these two runs just before the card is numbered.
+    RoomStep<BingoPanel&> HasBingo;
+    RoomStep<BingoPanel&> NoBingo;
+    /// After numbering, and before the cells exist.
+    RoomStep<BingoPanel&> InitFinish;
+    RoomStep<BingoPanel&> InitStart;
+    RoomStep<BingoPanel&> TestStart;
+};
+
+/// How a room is played.
+struct RoomRule {
+    static const RoomRule& OfThemedRoom(std::string_view room);
+    static const RoomRule& OfClassicRoom(std::string_view room);
+
+    /// Runs before the daub's bingos are added to its card.
+    RoomStep<ClassicBingoEngine&, NodeSelectResult&> CheckBingo;
+    RoomStep<ClassicBingoEngine&, NodeSelectResult&> OtherOpration;
+    RoomStep<ClassicBingoEngine&, int /*panelCount*/> Init;
+    RoomStep<ClassicBingoEngine&, int /*number*/> OnCallNumber;
+};
+
+/// What a room does as its screen comes and goes.
+struct RoomContent {
+    static const RoomContent& Of(std::string_view room);
+
+    RoomStep<BingoGameContents&> Create;
+    RoomStep<BingoGameContents&> Begin;
+    RoomStep<BingoGameContents&> StartGame;
+    RoomStep<BingoGameContents&, int /*overType*/> GameOver;
+    RoomStep<BingoGameContents&> Close;
+};
+
+}  // namespace velmor
