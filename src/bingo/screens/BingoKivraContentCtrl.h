@@ -1,0 +1,106 @@
+#pragma once
+
+#include "bingo/engine/BingoGameContents.h"
+#include "bingo/engine/ClassicBingoEngine.h"
+#include "bingo/screens/BingoGameMainBase.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
+#include "ui/tutorial/ITouristGuide.h"
+
+namespace velmor {
+
+/// The children of the game screen.
+class BingoKivraGameMainCtrl_Base : public BingoGameMainBase {
+protected:
+    Child<Image> _background{this, "UnImprotant/Background"};
+    Child<Node> _bingoGameContent{this, "BingoGameContent"};
+    Child<ScrollView> _bigCardScrollRect{this, "BingoGameContent/BigCardScrollRect"};
+    Child<ScrollView> _smallCardScrollRect{this, "BingoGameContent/SmallCardScrollRect"};
+    Child<Node> _tempContaner{this, "BingoGameContent/TempContaner"};
+};
+
+/// The game screen. It lays the room's cards out, big on pages or small all at once, animates the power-ups,
+/// counts down after the last ball, leads on to the summary, and hosts the tutorial round.
+class BingoKivraContentCtrl : public BingoKivraGameMainCtrl_Base, public ITouristGuide {
+public:
+    static HandlerTable<BingoKivraContentCtrl> Handlers();
+
+    static Ref<BingoKivraContentCtrl> Me() { return I.As<BingoKivraContentCtrl>(); }
+    Ref<ClassicBingoEngine> QVEngine() const { return Ref<BingoEngine>(Engine).As<ClassicBingoEngine>(); }
+
+    void DoChangePage(int nowPage) override;
+    void UseRocket() override;
+    void StartGuide(int index, Ref<TouristGuideUICtrl> ui) override;
+    void EndGuide(int index, Ref<TouristGuideUICtrl> ui) override;
+
+    /// Appends a step that shows the called numbers that were never daubed.
+    virtual void CheckShowTipMissBall(int gameOverType);
+
+    Ref<ScrollView> PanelScrollRect;
+    /// Of the card views, and of the icons that fly onto them.
+    Vec3 PanelScale{1, 1, 1};
+    bool IsSmallPanel = false;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    virtual std::shared_ptr<BingoEngine> CreateEngine();
+    virtual void StartNextFrame();
+    void CreatePanels(int Count) override;
+    void DoUIOpenAni() override;
+    void CreateStartFreeItems() override;
+    void ShowReading() override;
+    void GameStart() override;
+    void OnCallNumber(int callNumber) override;
+    void OnUsePower(std::shared_ptr<UsePowerParm> parm) override;
+
+    virtual bool IsSmallCard() const;
+    virtual bool CanChangeCard() const { return Require(Engine).PanelDatas.size() > 2; }
+    virtual void InitUICardModelData();
+    virtual void ScalePanelGrids(Vec2 rate);
+
+    virtual int CountdownSeconds() const { return BingoPCD::CountDownInValue(); }
+    void OnCallNumberFinish() override;
+    bool CallNumberFinishWait(float pt, int ct) override;
+    void DoQuitGameIn() override { DoGameOver(BCCDAF::GO_ForceQuit); }
+    void DoGameOverTask(int gameOverType) override;
+    // Each appends a step to the chain.
+    virtual void ShowGameOverTip(int gameOverType);
+    virtual void CloseGameMain(int gameOverType);
+
+private:
+    void OnCameraViewReszie(Vec2 rate) { ScalePanelGrids(rate); }
+    void OnCardShowModelChange();
+    void GusturePageChange(float value);
+    void ApplyPanelScale(Node& node) const;
+
+    void UseAutoSelectPower(const UsePowerParm& parm);
+    void UserFlyToPanelPower(const UsePowerParm& parm);
+    Ref<Node> FlyFromPowerIcon(const ItemKind& kind, const BingoGridNode& cell, Callback<void(Ref<Node>)> onArrive);
+
+    static bool IsTutorialDue();
+    void StartTutorialRound();
+    void ShowSettingsStep();
+    void StartDaubLesson();
+    void EndDaubLessonStep(int cellIndex);
+
+    std::optional<BingoGameContents> gameContents;
+    // The card mode's values before they are fitted to the screen.
+    Vec2 panelSpacing;
+    Vec3 panelScale{1, 1, 1};
+    Ref<RunningRoutine> _pageTurn;
+    BingoGridNodes _touristNodes;
+};
+
+/// The game screen of a snow room, whose countdown is always short.
+class SnowCollectGMCCtrl : public BingoKivraContentCtrl {
+public:
+    void CheckShowTipMissBall(int) override {}
+
+protected:
+    int CountdownSeconds() const override { return 5; }
+};
+
+}  // namespace velmor
