@@ -50,6 +50,10 @@ void MessageManger::SendMessage(Any id, Any message) {
 
 void MessageManger::Add(const LocalMsgHanderAttribute& attribute, std::type_index type, const HandlerMethod& method,
                         Object* instance) {
+    if (!instance && !method.isStatic) {
+        return Faults::Record(
+            fmt::format("a handler of {} was registered without an Object to call it on", type.name()));
+    }
     for (const Any& key : attribute.Keys) {
         auto& handlers = _messageEvents[StringHelper::GetObjectKey(key)];
         std::erase_if(handlers, [](const auto& old) { return old->instanceId != 0 && !old->methInstance; });

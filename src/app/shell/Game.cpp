@@ -1,9 +1,11 @@
 #include "app/shell/Game.h"
 
+#include "app/player/PendingSaves.h"
 #include "app/shell/RegisterGame.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
+#include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 
 namespace velmor {
@@ -20,7 +22,8 @@ Game::Game(const GameOptions& options) {
 }
 
 Game::~Game() {
-    _scene->SetFocus(false);
+    // Losing the focus saves, but a window in the background has none to lose.
+    _scene->HasFocus() ? _scene->SetFocus(false) : Guarded(&PendingSaves::WriteToDisk);
     _scene.reset();
     Preferences::Save();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/FrameworkMessage.h"
 #include "framework/SingleObject.h"
 #include "shared/core/Bytes.h"
 #include "shared/objects/ObjectHelper.h"
@@ -13,8 +14,8 @@ public:
     using ReplyCallback = Callback<void(int code, const std::string& text)>;
 
     /// The ids of its messages on the bus. Each carries a bool.
-    static constexpr int OnConnectServerError = 8;
-    static constexpr int OnNetConnectStateChange = 9;
+    static constexpr int OnConnectServerError = FrameworkMessage::OnConnectServerError;
+    static constexpr int OnNetConnectStateChange = FrameworkMessage::OnNetConnectStateChange;
 
     // These five may be called from any thread.
     static bool Connected();

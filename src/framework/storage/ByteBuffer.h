@@ -6,13 +6,9 @@
 #include <string_view>
 
 #include "shared/core/Bytes.h"
+#include "shared/io/EndOfDataError.h"
 
 namespace velmor {
-
-/// A read ran past the end of the data.
-struct EndOfDataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// Writes or reads little-endian values, front to back. It does one of the two for its whole life.
 class ByteBuffer {

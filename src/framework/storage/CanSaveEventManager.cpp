@@ -32,7 +32,16 @@ void CanSaveEventManager::OnCreate() {
 }
 
 void CanSaveEventManager::OnFocusChanged(bool hasFocus) {
-    if (hasFocus || !_savePending) return;
+    if (!hasFocus) WritePendingSave();
+}
+
+void CanSaveEventManager::OnDestroy() {
+    SingleObject::OnDestroy();
+    WritePendingSave();
+}
+
+void CanSaveEventManager::WritePendingSave() {
+    if (!_savePending) return;
     StorePendingSave();  // there may be no next frame
     AccountDataManager::SaveData(true);
 }

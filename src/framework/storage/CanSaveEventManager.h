@@ -33,6 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnFocusChanged(bool hasFocus) override;
+    void OnDestroy() override;
+    void WritePendingSave();
     void StorePendingSave();
 
     int _nowEventId = 0;

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "shared/core/Bytes.h"
+#include "shared/io/EndOfDataError.h"
 #include "shared/math/Decimal.h"
 
 namespace velmor {
-
-struct EndOfDataError : std::runtime_error {
-    EndOfDataError() : std::runtime_error("the data ends too early") {}
-};
 
 /// Reads little-endian numbers, and texts and blocks with a 32-bit length in front.
 class ByteReader {

@@ -188,8 +188,10 @@ private:
         if constexpr (requires { value.has_value(), *value; }) {
             if (value) CopyPresent(*value, field, name);
         } else if constexpr (std::is_convertible_v<From, To> && widens) {
-            if constexpr (IsSharedPtr<From>) {
+            if constexpr (IsSharedPtr<From> || IsRef<From>) {
                 if (!value) return;
+            } else if constexpr (std::same_as<From, Any>) {
+                if (!value.HasValue()) return;
             }
             field = value;
         } else {

@@ -1,3 +1,4 @@
+#include "framework/Util.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/CacheDataManager.h"
 #include "framework/storage/CanSaveEventManager.h"
@@ -21,6 +22,13 @@ protected:
         AccountDataManager::Init(account);
     }
 };
+
+TEST_F(StoredCollectionsTest, AnEventAddedInTheLastFrameSurvivesQuitting) {
+    CanSaveEventManager::I().AddEvent("gift", "1");
+    const std::string file = AccountDataManager::gameDataFile();
+    scene.reset();
+    EXPECT_THAT(Util::GetFileText(file), testing::HasSubstr("gift"));
+}
 
 TEST_F(StoredCollectionsTest, EventsAreStoredNextFrameAndTheirIdsNeverReused) {
     auto& events = CanSaveEventManager::I();

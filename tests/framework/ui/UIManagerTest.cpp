@@ -1,0 +1,179 @@
+#include "framework/ui/UIManager.h"
+
+#include "framework/ui/NodeExtention.h"
+#include "platform/widgets/Canvas.h"
+#include "support/FrameworkTest.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+
+std::string trace;
+
+}  // namespace
+
+/// A screen's controller that notes what happens to it.
+class TracedScreen : public Component {
+    void OnCreate() override {
+        Note("create");
+        NodeExtention::AddWillCloseCallback(GetNode(), {this, [this](Ref<Node>) { Note("will-close"); }});
+        NodeExtention::AddCloseCallback(GetNode(), {this, [this](Ref<Node>) { Note("close"); }});
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    static void Note(const std::string& event) { trace += event + " "; }
+};
+
+namespace {
+
+class UIManagerTest : public FrameworkTest {
+protected:
+    UIManagerTest() {
+        ComponentType::Register<TracedScreen>();
+        trace.clear();
+        for (const std::string name : {"Map", "Shop", "Popup", "Loading"}) {
+            assets->files["UI/" + name + ".xml"] = R"(<Node fill="0"><TracedScreen/><Canvas sortingOrder="105"/>
+                <Node name="Hidden" active="false"><SortingGroup sortingOrder="7"/></Node>
+                <Node name="Above"><Canvas sortingLayer="1" sortingOrder="3"/></Node></Node>)";
+        }
+    }
+
+    static std::string Trace() { return std::exchange(trace, ""); }
+    int OrderOf(const GameAssetPtr& screen) { return ui.GetUI(screen)->Get<Canvas>()->sortingOrder; }
+    std::vector<int> Orders() { return {OrderOf(map), OrderOf(shop), OrderOf(popup)}; }
+
+    UIManager& ui = UIManager::I();
+    const UIManager::OpenCallback opened = [](Ref<Node> screen) {
+        trace += NodeExtention::GetUIIsOpen(screen) && screen->Parent() == UIManager::UIRoot() ? "opened " : "early ";
+    };
+    const GameAssetPtr map = std::make_shared<UIGameAsset>("UI/", "Map", true, true);
+    const GameAssetPtr shop = std::make_shared<GameAsset>("UI/Shop", "Shop");
+    const GameAssetPtr popup = std::make_shared<GameAsset>("UI/", "Popup");
+    const GameAssetPtr loading = std::make_shared<UIGameAsset>("UI/", "Loading", false);
+};
+
+TEST_F(UIManagerTest, HooksAndCallbacksComeInOrderThroughOpeningHidingAndDestroying) {
+    ui.OpenUI(shop, opened);
+    Step();
+    EXPECT_EQ(Trace(), "create enable opened start ");
+    const Ref<Node> first = ui.GetUI(shop);
+    EXPECT_EQ(first->Size(), ReferenceSize);
+
+    ui.Close(shop, false, false);
+    ui.Close(shop, false, false);
+    EXPECT_EQ(Trace(), "close disable close ");
+    ui.OpenUI(shop, opened);
+    ui.OpenUI(shop, opened);
+    Step();
+    EXPECT_EQ(Trace(), "enable opened opened ");
+    EXPECT_EQ(ui.GetUI(shop), first);
+
+    ui.Close(shop, false, true);
+    ui.Close(shop, true, true);
+    EXPECT_EQ(Trace(), "close disable destroy ");
+    EXPECT_FALSE(first || ui.GetUI(shop) || ui.NowUI);
+    ui.OpenUI(shop, opened);
+    EXPECT_EQ(Trace(), "create enable opened ");
+}
+
+TEST_F(UIManagerTest, EachOpenScreenHasABandOfOrders) {
+    for (const auto& screen : {map, shop, popup, loading}) ui.OpenUI(screen);
+    EXPECT_THAT(Orders(), ElementsAre(5, 105, 205));
+    EXPECT_EQ(OrderOf(loading), 105);
+    EXPECT_TRUE(ui.GetUI(popup)->Get<Canvas>()->overrideSorting);
+    EXPECT_EQ(ui.GetUI(popup)->Find("Hidden")->Get<SortingGroup>()->sortingOrder, 207);
+    EXPECT_EQ(ui.GetUI(popup)->Find("Above")->Get<Canvas>()->sortingOrder, 3);
+
+    ui.OpenUI(map);
+    EXPECT_THAT(Orders(), ElementsAre(305, 105, 205));
+    EXPECT_EQ(ui.GetUI(map)->SiblingIndex(), 3);
+    ui.Close(loading, true, true);
+    EXPECT_THAT(Orders(), ElementsAre(205, 5, 105));
+
+    const Ref<Node> added = Build(R"(<Node><Canvas sortingOrder="-5"/></Node>)");
+    ui.UpdateUIRenderIndex(map, added);
+    EXPECT_EQ(added->Get<Canvas>()->sortingOrder, 195);
+}
+
+TEST_F(UIManagerTest, TheCurrentScreenIsSettledBeforeCloseCallbacksWhichMayOpenAndCloseOthers) {
+    ui.OpenUI(map);
+    ui.OpenUI(shop);
+    EXPECT_EQ(std::pair(ui.NowUI, ui.NowMajorUI), std::pair(shop, map));
+    NodeExtention::AddCloseCallback(ui.GetUI(shop), [this](Ref<Node> screen) {
+        EXPECT_EQ(ui.NowUI, map);
+        EXPECT_TRUE(screen->IsActive() && !NodeExtention::GetUIIsOpen(screen));
+        ui.Close(map, true, true);
+        ui.OpenUI(popup);
+    });
+    ui.Close(shop, true, true);
+    EXPECT_EQ(std::pair(ui.NowUI, ui.NowMajorUI), std::pair(popup, GameAssetPtr()));
+    EXPECT_EQ(UIManager::UIRoot()->ChildCount(), 1);
+}
+
+TEST_F(UIManagerTest, ADelayedCloseHappensOnceAndReopeningDoesNotCancelIt) {
+    ui.OpenUI(shop);
+    Step();
+    Trace();
+    ui.DelayColse(shop, 0.5f, false, false);
+    ui.DelayColse(shop, 0.5f, false, false);
+    Wait(0.4f);
+    EXPECT_EQ(ui.NowUI, shop);
+    ui.OpenUI(shop, opened);
+    Wait(0.3f);
+    EXPECT_EQ(Trace(), "will-close opened close disable ");
+}
+
+TEST_F(UIManagerTest, TemporaryScreensStandApartFromTheCache) {
+    std::vector<Ref<Node>> copies;
+    for (const ComponentType* type : {&ComponentType::Of<Canvas>(), &ComponentType::Of<CanvasGroup>()}) {
+        ui.OpenTempUI(popup, type, [&](Ref<Node> screen) { copies.push_back(screen); });
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->GetAll<Canvas>().size(), 1u);
+    EXPECT_TRUE(copies[1]->Get<CanvasGroup>());
+
+    ui.OpenUI(map);
+    EXPECT_EQ(ui.OpenUISync(shop, copies[1])->Parent(), copies[1]);
+    ui.CloseAll({std::make_shared<GameAsset>("ui/", "MAP")}, true, true);
+    EXPECT_FALSE(ui.GetUI(shop) || ui.GetUI(popup));
+    EXPECT_EQ(ui.NowUI, map);
+
+    Trace();
+    ui.CloseTempUI(popup, copies[1], true);
+    EXPECT_EQ(Trace(), "close disable destroy ");
+    EXPECT_TRUE(copies[0] && !copies[1]);
+}
+
+TEST_F(UIManagerTest, AScreenThatFailedToLoadOrWasDestroyedOpensLater) {
+    const auto late = std::make_shared<GameAsset>("UI/Late/", "");
+    ui.OpenUI(late, opened);
+    ui.OpenUI(std::make_shared<GameAsset>("UI/", "Missing"), opened);
+    EXPECT_FALSE(ui.NowUI);
+
+    int answers = 0;
+    ui.LoadTemplateItem<UIManager::UIItem>(late, [&](UIManager::UIItemPtr item) { answers += !item; });
+    EXPECT_EQ(answers, 1);
+
+    ui.OpenUISync(popup)->Destroy();
+    ui.OpenUI(popup, opened);
+    EXPECT_EQ(Trace(), "create enable disable destroy create enable opened ");
+    EXPECT_EQ(OrderOf(popup), 5);
+}
+
+TEST_F(UIManagerTest, TheLockKeepsThePointerFromEveryScreen) {
+    struct Target : Component, ClickHandler {
+        void OnPointerClick(const PointerEvent&) override { trace += "click "; }
+    };
+    Build(R"(<Node fill="0"><HitArea/></Node>)", UIManager::UIRoot())->Add<Target>();
+    for (const bool locked : {true, false}) {
+        ui.SetLockUI(locked);
+        Tap(ReferenceSize / 2);
+        EXPECT_EQ(Trace(), locked ? "" : "click ");
+    }
+}
+
+}  // namespace
+}  // namespace velmor
