@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        Game::PrepareDataFolder(options);
         WindowHost window("Bingo Velmor", ReferenceSize);
         Device::Current().UseDesktop();
         window.onFileDropped.Add(

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "drive/Monkey.h"
+#include "drive/Screens.h"
+#include "framework/ui/UIManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Text.h"
 #include "shared/core/WallClock.h"
@@ -57,17 +59,12 @@ void ScriptRunner::RunLine(const std::string& line) {
         void (ScriptRunner::*run)(const Words&);
     };
     static constexpr Command commands[] = {
-        {"wait", 1, 1, &ScriptRunner::Wait},
-        {"wait-for", 1, 2, &ScriptRunner::WaitFor},
-        {"tap", 1, 2, &ScriptRunner::Tap},
-        {"drag", 4, 4, &ScriptRunner::Drag},
-        {"key", 1, 1, &ScriptRunner::PressKey},
-        {"focus", 1, 1, &ScriptRunner::Focus},
-        {"clock", 1, 1, &ScriptRunner::MoveClock},
-        {"text", 1, 1, &ScriptRunner::PrintText},
-        {"expect", 2, SIZE_MAX, &ScriptRunner::Expect},
-        {"tree", 0, 1, &ScriptRunner::PrintTree},
-        {"shot", 1, 1, &ScriptRunner::Shoot},
+        {"wait", 1, 1, &ScriptRunner::Wait},        {"wait-for", 1, 2, &ScriptRunner::WaitFor},
+        {"tap", 1, 2, &ScriptRunner::Tap},          {"drag", 4, 4, &ScriptRunner::Drag},
+        {"key", 1, 1, &ScriptRunner::PressKey},     {"focus", 1, 1, &ScriptRunner::Focus},
+        {"clock", 1, 1, &ScriptRunner::MoveClock},  {"open", 1, 1, &ScriptRunner::Open},
+        {"text", 1, 1, &ScriptRunner::PrintText},   {"expect", 2, SIZE_MAX, &ScriptRunner::Expect},
+        {"tree", 0, 1, &ScriptRunner::PrintTree},   {"shot", 1, 1, &ScriptRunner::Shoot},
         {"monkey", 1, 1, &ScriptRunner::RunMonkey},
     };
 
@@ -115,6 +112,13 @@ void ScriptRunner::Focus(const Words& words) {
 
 void ScriptRunner::MoveClock(const Words& words) {
     WallClock::Advance(Number(words[0]));
+}
+
+void ScriptRunner::Open(const Words& words) {
+    const auto screen = ScreensByName().find(words[0]);
+    if (screen == ScreensByName().end()) throw std::runtime_error("there is no such screen");
+    if (!UIManager::I().OpenUISync(screen->second)) throw std::runtime_error("the screen has no template");
+    _host.Step();
 }
 
 void ScriptRunner::PrintText(const Words& words) {

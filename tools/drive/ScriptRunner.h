@@ -31,6 +31,7 @@ private:
     void PressKey(const Words& words);
     void Focus(const Words& words);
     void MoveClock(const Words& words);
+    void Open(const Words& words);
     void PrintText(const Words& words);
     void Expect(const Words& words);
     void PrintTree(const Words& words);

@@ -46,11 +46,11 @@ public:
     static constexpr int ShortCacheTime = 180;
 
     // What a publisher fills in.
-    static constexpr char SupportEmail[] = "support@velmor.example";
-    static constexpr char AppMarkHttpUrl[] = "https://store.example/bingo-velmor";
-    static constexpr char TermHttpUrl[] = "https://velmor.example/terms";
-    static constexpr char PolicyHttpUrl[] = "https://velmor.example/privacy";
-    static constexpr char RecommonAppMarkUrl[] = "https://store.example/velmor-solitaire";
+    static inline std::string SupportEmail = "support@velmor.example";
+    static inline std::string AppMarkHttpUrl = "https://store.example/bingo-velmor";
+    static inline std::string TermHttpUrl = "https://velmor.example/terms";
+    static inline std::string PolicyHttpUrl = "https://velmor.example/privacy";
+    static inline std::string RecommonAppMarkUrl = "https://store.example/velmor-solitaire";
     static constexpr char DefaultServer[] = "http://127.0.0.1";
     static inline std::string PromotionServer = DefaultServer;
     static inline std::string TrackingServer = DefaultServer;

@@ -16,6 +16,7 @@
 #include "platform/device/SafeFile.h"
 #include "shared/json/JsonHelper.h"
 #include "shared/net/MessageItem.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 namespace {
@@ -73,9 +74,12 @@ void LoginManager::LogoutFB(Done) {
     PDM::ChangeAccount(ProjectDefine::GuestId);
     PlayerData::w().GameId = "";
     LoginSaveInfo::Save();
+    TipUIManagerCtrl::I()->ShowLoading(true, {}, 10);
 }
 
-void LoginManager::DoSampleFBLogin(int, const AnyMap&) {}
+void LoginManager::DoSampleFBLogin(int, const AnyMap&) {
+    TipUIManagerCtrl::I()->ShowLoading(true, {}, 10);
+}
 
 void LoginManager::DoGustLogin(LoginCallback callback) {
     loginCallback = std::move(callback);

@@ -98,6 +98,9 @@ public:
     /// Reports the install, until the tracking server has confirmed it once.
     static void SendInstallTrack(const std::string& ifa);
     static void SendFeedback();
+
+    /// Pays for the promoted apps installed since the last check. It is defined beside `AppInstallManager`.
+    static void CheckInstall();
 };
 
 }  // namespace velmor

@@ -1,31 +1,40 @@
 #include "app/shell/Game.h"
 
+#include <unistd.h>
+
 #include "app/player/PendingSaves.h"
 #include "app/shell/RegisterGame.h"
+#include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/device/Preferences.h"
-#include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 
 namespace velmor {
 
+void Game::PrepareDataFolder(const GameOptions& options) {
+    std::string& folder = DeviceInfo::Current().persistentDataPath;
+    if (!options.dataDir.empty()) folder = std::filesystem::absolute(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error("cannot write to the data folder " + folder);
+}
+
 Game::Game(const GameOptions& options) {
-    if (!options.dataDir.empty()) DeviceInfo::Current().persistentDataPath = std::filesystem::absolute(options.dataDir);
+    PrepareDataFolder(options);
     if (options.seed) RandomSource::Seed(*options.seed);
 
     RegisterGame();
     _scene.emplace();
-    if (!AssetLibrary::Resources().Instantiate("StartScene")) {
-        throw std::runtime_error("the game's content is missing from " + ShippedContentFolder().string());
-    }
+    const Ref<Node> start = AssetLibrary::Resources().Instantiate("StartScene");
+    if (!start) throw std::runtime_error("the game's content is missing from " + ShippedContentFolder().string());
+    for (const auto& change : options.changes) change(*start->GetBelow<StartMain>());
 }
 
 Game::~Game() {
-    // Losing the focus saves, but a window in the background has none to lose.
-    _scene->HasFocus() ? _scene->SetFocus(false) : Guarded(&PendingSaves::WriteToDisk);
-    _scene.reset();
-    Preferences::Save();
+    // The game saves when it loses the focus, and it has gone on running if it had lost it already.
+    if (!_scene->HasFocus()) PendingSaves::WriteToDisk();
+    _scene->SetFocus(false);
 }
 
 }  // namespace velmor

@@ -14,6 +14,9 @@ public:
     explicit Game(const GameOptions& options);
     ~Game();
 
+    /// The constructor's first step, for a host that wants to fail before it opens a window.
+    static void PrepareDataFolder(const GameOptions& options);
+
 private:
     std::optional<Scene> _scene;
 };

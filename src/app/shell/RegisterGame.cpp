@@ -1,7 +1,11 @@
 #include "app/shell/RegisterGame.h"
 
 #include "app/services/SDKManager.h"
+#include "app/shell/StartMain.h"
+#include "app/shell/popups/RegisterPopups.h"
 #include "framework/RegisterFramework.h"
+#include "lobby/RegisterLobby.h"
+#include "ui/RegisterOverlays.h"
 #include "ui/RegisterUi.h"
 
 namespace velmor {
@@ -9,6 +13,10 @@ namespace velmor {
 void RegisterGame() {
     RegisterFramework();
     RegisterUi();
+    RegisterOverlays();
+    RegisterLobby();
+    RegisterPopups();
+    ComponentType::Register<StartMain>();
     SDKManager::RegisterDesktopClasses();
 }
 

@@ -1,0 +1,101 @@
+#include "app/shell/StartMain.h"
+
+#include "app/defines/ProjectDefine.h"
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PendingSaves.h"
+#include "app/player/PlayerGD.h"
+#include "app/services/GameTables.h"
+#include "app/services/LoginManager.h"
+#include "app/services/PCF.h"
+#include "app/services/SDKManager.h"
+#include "bingo/engine/BingoPCD.h"
+#include "framework/AppConfigs.h"
+#include "framework/CLoger.h"
+#include "framework/FrameManager.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerInputManager.h"
+#include "framework/SchudleManger.h"
+#include "framework/storage/AccountDataManager.h"
+#include "framework/ui/UIManager.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
+#include "ui/LoadUICtrl.h"
+
+namespace velmor {
+namespace {
+
+constexpr int StabPortOffset = 10000;
+
+void ConfigureDevice() {
+    DeviceInfo& device = DeviceInfo::Current();
+    device.runInBackground = true;
+    if (!device.IsMobile()) return;
+    device.targetFrameRate = AppConst::GameFrameRate;
+    device.screenMaySleep = false;
+}
+
+}  // namespace
+
+void StartMain::OnStart() {
+    ChooseServer();
+    CopySwitches();
+    if (isClearnData) {
+        Preferences::DeleteAll();
+        AccountDataManager::Clearn();
+    }
+    ConfigureDevice();
+    ProbeScale();
+    StartManagers();
+    PCF::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan);
+    StartGame();
+}
+
+void StartMain::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) PendingSaves::WriteToDisk();
+}
+
+void StartMain::ChooseServer() const {
+    const std::string& host = At(AppConst::ServersIps, static_cast<int>(serverIp));
+    AppConst::ServerIp = AppConst::WebServerIp = host;
+    if (serverIp != ServerIP::Remote) AppConst::ResServerIp = host;
+    if (serverIp != ServerIP::LocalStab) return;
+    for (int* port : {&AppConst::ServerPort, &AppConst::WebServerPort, &AppConst::ResServerPort})
+        *port += StabPortOffset;
+}
+
+void StartMain::CopySwitches() const {
+    AppConst::Channel = channel;
+    AppConfigs::IsOpenLevel = isOpenLevel;
+    AppConfigs::logLevel = logLevel;
+    AppConst::DebugMode = debugMode;
+    AppConst::BundleMode = isBundleModel;
+    AppConst::UpdateMode = isUpdateModel;
+    AppConst::IsClearnData = isClearnData;
+    AppConfigs::OpenHeartBet = isOpenHeartBet;
+    GameConfig::IsExportExcel = isExportExcel;
+    AppConfigs::JumpGreenTourguide = jumpGreenTourguide;
+    AppConfigs::IsCloseAds = isCloseAds;
+}
+
+void StartMain::ProbeScale() const {
+    const Vec2 unit = OwnNode().ToWorld({1, 1}) - OwnNode().ToWorld({0, 0});
+    ProjectDefine::LocalToWorldRate = {std::abs(unit.x), std::abs(unit.y), std::abs(OwnNode().DepthScale())};
+}
+
+void StartMain::StartManagers() const {
+    CLoger::I().Init(DeviceInfo::Current().IsMobile(), logLevel);
+    LoginManager::I().OutInit();
+    SDKManager::I().Init();
+    FrameManager::I().Init();
+    PlayerInputManager::I().Init();
+    GameTables::Load();
+}
+
+void StartMain::StartGame() {
+    const float loadingSeconds = DeviceInfo::Current().IsEditor() ? 2 : 5;
+    BingoPCD::InitBingoConfig();
+    LoadUICtrl::ShowLoading(loadingSeconds, [] { return PlayerGD::r().IsBuyRemoveAd; }, {});
+    SchudleManger::I().Schudle([] { UIManager::I().OpenUI(UITypeDefine::LevelMapUI); }, 0.5f);
+}
+
+}  // namespace velmor

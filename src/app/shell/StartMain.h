@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/shell/ServerIP.h"
+#include "framework/AppConst.h"
+#include "framework/LogLevel.h"
+#include "platform/scene/Node.h"
+
+namespace velmor {
+
+/// The app's entry. In its first frame it turns its settings into the run-time switches, brings up the managers,
+/// and shows the loading screen with the level map opening behind it. It saves everything when the focus is lost.
+class StartMain : public Component {
+public:
+    TEMPLATE_FIELDS(Component, serverIp, channel, isOpenLevel, logLevel, debugMode, isBundleModel, isUpdateModel,
+                    isClearnData, isOpenHeartBet, isExportExcel, jumpGreenTourguide, isCloseAds)
+
+    ServerIP serverIp = ServerIP::LocalDevelop;
+    GameChannel channel = GameChannel::None;
+    bool isOpenLevel = false;
+    LogLevel logLevel = LogLevel::Exception;
+    bool debugMode = false;
+    bool isBundleModel = false;
+    bool isUpdateModel = false;
+    bool isClearnData = false;
+    bool isOpenHeartBet = false;
+    bool isExportExcel = false;
+    bool jumpGreenTourguide = false;
+    bool isCloseAds = false;
+
+protected:
+    void OnStart() override;
+    void OnFocusChanged(bool hasFocus) override;
+    virtual void DebugModeInit() {}
+
+private:
+    void ChooseServer() const;
+    void CopySwitches() const;
+    void ProbeScale() const;
+    void StartManagers() const;
+    static void StartGame();
+};
+
+}  // namespace velmor

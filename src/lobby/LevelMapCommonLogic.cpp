@@ -1,0 +1,177 @@
+#include "lobby/LevelMapCommonLogic.h"
+
+#include "app/defines/ProjectMessage.h"
+#include "app/defines/SoundType.h"
+#include "app/defines/UITypeDefine.h"
+#include "app/player/GameTaskMananger.h"
+#include "app/player/PDM.h"
+#include "app/player/PlayerData.h"
+#include "app/player/PlayerGD.h"
+#include "app/services/AnalyseDefine.h"
+#include "app/services/SDKManager.h"
+#include "app/services/UserManager.h"
+#include "app/shell/QVGameManager.h"
+#include "app/shell/popups/QuitUICtrl.h"
+#include "app/shell/popups/RateGameUICtrl.h"
+#include "bingo/engine/QVPCD.h"
+#include "framework/AppConst.h"
+#include "framework/GameConfig.h"
+#include "framework/MessageManger.h"
+#include "framework/NumberExtention.h"
+#include "framework/PlayerInputManager.h"
+#include "framework/SchudleManger.h"
+#include "framework/Setting.h"
+#include "framework/ui/NodeExtention.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/GameSetUICtrl.h"
+#include "lobby/QVTopBarCtrl.h"
+#include "ui/TopBarCtrl.h"
+#include "ui/tips/TipUIManagerCtrl.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::string_view InvitedCountKey = "invite";
+
+std::string Music() {
+    return SoundType::background + std::to_string(LevelMapCommonLogic::bgIndex);
+}
+
+void RefreshTopBar() {
+    if (const auto bar = QVTopBarCtrl::I()) bar->UpdateUI();
+}
+
+bool IsRatePromptDue() {
+    const TimeSpan age = TimeSpan::FromHours(AppConst::Channel == GameChannel::Google ? 72 : 3);
+    const PlayerGD& player = PlayerGD::r();
+    return player.GameRateSate == RateGameUICtrl::NotAsked && PlayerGD::InstallTimeSpan() >= age &&
+           player.PlayerLevel >= 3;
+}
+
+}  // namespace
+
+int LevelMapCommonLogic::IntoLevelMapTimes = Default<IntoLevelMapTimes>(0);
+bool LevelMapCommonLogic::AutoOpenBetUI = Default<AutoOpenBetUI>(false);
+bool LevelMapCommonLogic::isShowLoading = Default<isShowLoading>(true);
+bool LevelMapCommonLogic::managerIsInit = Default<managerIsInit>(false);
+int LevelMapCommonLogic::bgIndex = Default<bgIndex>(1);
+
+HandlerTable<LevelMapCommonLogic> LevelMapCommonLogic::Handlers() {
+    return {{&LevelMapCommonLogic::OnLoadingShowFinish, LocalMsgHanderAttribute(ProjectMessage::LoadingShowFinish)}};
+}
+
+void LevelMapCommonLogic::OnEnable() {
+    ++IntoLevelMapTimes;
+    _flowStarted = false;
+    SchudleManger::I().NextFrame({this, [this] {
+                                      RefreshTopBar();
+                                      if (!isShowLoading) DoLoadFinishThing();
+                                  }});
+}
+
+void LevelMapCommonLogic::OnStart() {
+    InitMannager();
+    MessageManger::I().AddEvent(this);
+    SchudleManger::I().NextFrame({this, [] {
+                                      RefreshTopBar();
+                                      TopBarCtrl::I()->InitShowToSet([] { GameSetUICtrl::Show(UIShowPos::LevelMap); });
+                                  }});
+}
+
+void LevelMapCommonLogic::OnDisable() {
+    PlayerInputManager::I().onAnglePress.Remove(&ShowQuit);
+    QVPCD::StopMusic(Music());
+}
+
+void LevelMapCommonLogic::OnDestroy() {
+    MessageManger::I().RemoveEvent(this);
+}
+
+void LevelMapCommonLogic::InitMannager() {
+    if (managerIsInit) return;
+    QVGameManager::I().OutInit();
+    GameTaskMananger::I().OutInit();
+    managerIsInit = true;
+    InitPlayerData();
+}
+
+void LevelMapCommonLogic::InitPlayerData() {
+    PlayerData& player = PlayerData::w();
+    if (player.Name.empty()) player.Name = UserManager::RandomName();
+}
+
+void LevelMapCommonLogic::OnLoadingShowFinish() {
+    isShowLoading = false;
+    DoLoadFinishThing();
+}
+
+void LevelMapCommonLogic::DoLoadFinishThing() {
+    if (std::exchange(_flowStarted, true)) return;
+    DoAddTask();
+    SchudleManger::I().Schudle(_taskQuence.Next(), 0.5f);
+    PlayerInputManager::I().onAnglePress.Add(&ShowQuit);
+}
+
+void LevelMapCommonLogic::DoAddTask() {
+    StartPlayBackground();
+    CheckShowRate();
+    CheckInviteReward();
+    AddEmptyTask();
+}
+
+void LevelMapCommonLogic::ShowQuit() {
+    QuitUICtrl::OpenUI([](bool quit) {
+        if (quit) SDKManager::I().QuitGame();
+    });
+}
+
+void LevelMapCommonLogic::StartPlayBackground() {
+    _taskQuence.AddTask({this, [](TaskQuence& queue) {
+                             QVPCD::PlayMusic(Music());
+                             queue.ExeTask();
+                         }});
+}
+
+void LevelMapCommonLogic::CheckShowRate() {
+    if (!IsRatePromptDue()) return;
+    const auto ask = [](TaskQuence& queue) {
+        UIManager::I().OpenUI(UITypeDefine::GameRateUI, [next = queue.Next()](Ref<Node> window) {
+            NodeExtention::AddCloseCallback(window, [next](Ref<Node>) { next(); });
+        });
+    };
+    _taskQuence.AddTask({this, ask});
+}
+
+void LevelMapCommonLogic::CheckInviteReward() {
+    if (PlayerData::r().GameId.empty()) return;
+    const auto reward = [this](const std::optional<std::vector<std::string>>& invited) {
+        if (!invited || invited->empty()) return;
+        AttachDataExtention::AddData(this, this, InvitedCountKey, SizeOf(*invited));
+        _taskQuence.TaskIsFinish() ? DoInviteReward()
+                                   : _taskQuence.AddTask({this, &LevelMapCommonLogic::DoInviteReward});
+    };
+    AnalyseDefine::GetInviteUsers({this, reward});
+}
+
+void LevelMapCommonLogic::DoInviteReward() {
+    const int invited = AttachDataExtention::GetData<int>(this, this, InvitedCountKey);
+    const int gems = invited * GameConfig::InviteReward;
+    GameTaskMananger::I().UpdateByTaskType(QuestType::InviteFriends, invited, true);
+
+    const Action pay = [gems, next = _taskQuence.Next()] {
+        PDM::ChangeDiamon(gems, -1, true);
+        next();
+    };
+    const std::string text =
+        "You get " + NumberExtention::ToMoneyStr(gems) + " gems for inviting friends to play bingo!";
+    if (!TipUIManagerCtrl::I()->ShowRewardTip(text, {{ItemType::Diamond, gems}}, pay, "Rewards")) pay();
+}
+
+void LevelMapCommonLogic::AddEmptyTask() {
+    _taskQuence.AddTask({this, [](TaskQuence& queue) {
+                             MessageManger::SendMessage(ProjectMessage::LevelMapTaskFinish);
+                             queue.ExeTask();
+                         }});
+}
+
+}  // namespace velmor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "shared/objects/HandlerTable.h"
+#include "shared/tasks/TaskQuence.h"
+
+namespace velmor {
+
+/// All that happens on arriving in the lobby, apart from the map: the music, the entry popups one after another,
+/// and the back key. It ends with the message `LevelMapTaskFinish`. The lobby is made anew after every round.
+class LevelMapCommonLogic : public Component {
+public:
+    static HandlerTable<LevelMapCommonLogic> Handlers();
+
+    /// Lobby entries in this run of the app.
+    static int IntoLevelMapTimes;
+    /// Set by the summary to have the map reopen the bet selection.
+    static bool AutoOpenBetUI;
+    static bool isShowLoading;
+    static bool managerIsInit;
+    static int bgIndex;
+
+    static void ShowQuit();
+    void DoInviteReward();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void InitMannager();
+    static void InitPlayerData();
+    void OnLoadingShowFinish();
+    void DoLoadFinishThing();
+    void DoAddTask();
+    void StartPlayBackground();
+    void CheckShowRate();
+    void CheckInviteReward();
+    void AddEmptyTask();
+
+    TaskQuence _taskQuence;
+    bool _flowStarted = false;  // in this activation
+};
+
+}  // namespace velmor

@@ -1,0 +1,101 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "app/defines/ProjectDefine.h"
+#include "app/player/PDM.h"
+#include "app/player/PlayerGD.h"
+#include "framework/AppConfigs.h"
+#include "framework/storage/AccountDataManager.h"
+#include "support/AppTest.h"
+
+namespace velmor {
+namespace {
+
+using StartUp = AppTest;
+
+TEST_F(StartUp, LoadsOverTheLevelMapAndHandsOverBehindTheCover) {
+    Start();
+    EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
+    EXPECT_FALSE(TryFind("LevelMapUI"));
+    Step(74);
+    EXPECT_EQ(TextOf("LoadPart/Percent"), "50%");
+    EXPECT_FALSE(CanTap(*Find("LevelItems/Level1")));
+    Show("loading");
+
+    ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 3.2f));
+    EXPECT_TRUE(TryFind("CloudEffect"));
+    Wait(0.3f);
+    Show("cover");
+    Wait(1.5f);
+    EXPECT_FALSE(TryFind("CloudEffect"));
+    EXPECT_TRUE(CanTap(*Find("7/Content/Yes")));
+    Show("welcome");
+}
+
+TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
+    Start();
+    PlayerGD::w().IsBuyRemoveAd = true;
+    EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
+}
+
+TEST_F(StartUp, TheServerChoiceSetsHostsAndPorts) {
+    struct Case {
+        ServerIP choice;
+        const char* host;
+        const char* resourceHost;
+        int port;
+    };
+    for (const Case& each : {Case{ServerIP::Remote, "r", "127.0.0.1", 5321},
+                             {ServerIP::LocalStab, "s", "s", 15321},
+                             {ServerIP::LocalDevelop, "d", "d", 5321}}) {
+        Start([&](StartMain& start) {
+            AppConst::ServersIps = {"r", "s", "d"};
+            start.serverIp = each.choice;
+        });
+        EXPECT_EQ(AppConst::WebServerIp, each.host);
+        EXPECT_EQ(AppConst::ResServerIp, each.resourceHost);
+        EXPECT_EQ(AppConst::ServerPort, each.port);
+        EXPECT_EQ(AppConst::ResServerPort, each.port - 101);
+        Quit();
+    }
+}
+
+TEST_F(StartUp, AChangeJustBeforeFocusLossOrQuittingIsOnDiskUnlessDataIsCleared) {
+    Start();
+    PDM::ChangeCoin(123);
+    Scene::Current().SetFocus(false);
+    std::ifstream file(AccountDataManager::gameDataFile());
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), testing::HasSubstr("\"CoinCount\":2123"));
+    PDM::ChangeCoin(1);
+    Quit();
+
+    Start();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2124);
+    Quit();
+    Start([](StartMain& start) { start.isClearnData = true; });
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2000);
+}
+
+TEST_F(StartUp, OptionsComeFromTheCommandLineOverASettingsFile) {
+    const std::string folder = DeviceInfo::Current().persistentDataPath;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/settings.ini")
+        << "channel = None\nopen-levels = true\nno-ads = false\nterms-url = \"https://terms.example\"\n";
+    GameOptions options;
+    CLI::App commandLine;
+    options.AddTo(commandLine);
+    commandLine.parse("--channel google --settings " + folder + "/settings.ini");
+    game.emplace(options);
+    Step();
+    EXPECT_EQ(AppConst::Channel, GameChannel::Google);
+    EXPECT_TRUE(AppConfigs::IsOpenLevel);
+    EXPECT_FALSE(AppConfigs::IsCloseAds);
+    EXPECT_EQ(ProjectDefine::TermHttpUrl, "https://terms.example");
+
+    EXPECT_THROW(commandLine.parse("--channel Corner"), CLI::ValidationError);
+    Quit();
+    EXPECT_THROW(Game::PrepareDataFolder({.dataDir = folder + "/settings.ini/inside"}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,85 @@
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
+#include "app/services/NotificationManger.h"
+#include "bingo/engine/ClassicBingoEngine.h"
+#include "framework/res/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/GameSetUICtrl.h"
+#include "lobby/LevelMapUICtrl.h"
+#include "lobby/NewThemeOpenUICtrl.h"
+#include "support/AppTest.h"
+
+namespace velmor {
+namespace {
+
+struct Lobby : AppTest {
+    Lobby() { StartInLobby(); }
+
+    void EnterAgain() {
+        UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
+        UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+        Wait(3);
+    }
+};
+
+TEST_F(Lobby, OneRoomUnlocksAtEachEntryAndIsScrolledIntoView) {
+    EXPECT_TRUE(SoundManager::I().MusicIsPlaying("BingoVelmor/Sound/bg_1"));
+    EXPECT_FALSE(TryFind("Level2/LevelItem/LockObj"));
+    EXPECT_EQ(TextOf("Level3/LevelItem/LockObj"), "Lv.4");
+    const float firstRoomHeight = CenterOf(*Find("Level1")).y;
+
+    PlayerGD::w().PlayerLevel = 7;
+    for (const int room : {4, 3}) {
+        EXPECT_FALSE(LevelMapUICtrl::CheckLlevelIsOpen(room));
+        EnterAgain();
+        EXPECT_TRUE(LevelMapUICtrl::CheckLlevelIsOpen(room));
+        EXPECT_FALSE(TryFind(fmt::format("Level{}/LevelItem/LockObj", room)));
+        EXPECT_NEAR(CenterOf(*Find(fmt::format("Level{}", room))).y, firstRoomHeight, 1);
+    }
+    EnterAgain();
+    EXPECT_NEAR(CenterOf(*Find("Level3")).y, firstRoomHeight, 1);
+    Show("map-unlocked");
+}
+
+TEST_F(Lobby, SettingsAreStoredAtOnceAndSurviveARestart) {
+    NotificationManger::AddNotiEvent(600, NotificationManger::SpecilBounds, "reminder");
+    Tap("TopBar/Set");
+    Wait(0.6f);
+    Show("settings");
+    EXPECT_FALSE(TryFind("Buttons/Lobby"));
+    for (const char* control :
+         {"MusicButton", "Voice", "NotificationButton", "AutoDaube/AutoDaube", "SmallCard", "Fast", "CountDownIn/45"})
+        Tap(control);
+    EXPECT_TRUE(TryFind("MusicButton/Off") && TryFind("Voice/On") && TryFind("45/On") && !TryFind("20/On"));
+    EXPECT_FALSE(NotificationManger::CheckNowEventIsRepeat(600, NotificationManger::SpecilBounds));
+    Quit();
+
+    Start();
+    const PlayerGOD& stored = PlayerGOD::r();
+    EXPECT_FALSE(SoundManager::CanPlayMusic() || stored.CanNotifications || stored.IsShowAutoSelect ||
+                 stored.IsAutoSelect || stored.IsSmallCardModel);
+    EXPECT_TRUE(SoundManager::CanPlaySound() && stored.VoiceIsMale);
+    EXPECT_EQ(stored.NumberCallSpeedIndex, 4);
+    EXPECT_EQ(stored.CountDownInIndex, 3);
+}
+
+TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {
+    const auto played = ClassicBingoEngine::LevelConfig;
+    std::vector<bool> answers;
+    NewThemeOpenUICtrl::Show(1, 3, [&](bool playNow) {
+        answers.push_back(playNow);
+        EXPECT_EQ(ClassicBingoEngine::LevelConfig, played);
+    });
+    Wait(0.6f);
+    Show("new-room");
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
+    Tap("NewThemeOpenUI/Content/PlayNow");
+    Tap("Later");
+    Wait(1);
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+    EXPECT_FALSE(TryFind("NewThemeOpenUI"));
+}
+
+}  // namespace
+}  // namespace velmor

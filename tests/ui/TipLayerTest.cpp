@@ -1,0 +1,144 @@
+#include "app/player/PDM.h"
+#include "framework/AppConst.h"
+#include "support/AppTest.h"
+#include "ui/tips/TipUIManagerCtrl.h"
+
+namespace velmor {
+namespace {
+
+struct TipLayer : AppTest {
+    TipLayer() { StartInLobby(); }
+
+    Action Note(char letter) {
+        return [this, letter] { notes += letter; };
+    }
+    static TipUIManagerCtrl& Tips() { return *TipUIManagerCtrl::I(); }
+
+    std::string notes;
+};
+
+TEST_F(TipLayer, ADialogAnswersExactlyOnceAndDropsRequestsWhileShown) {
+    for (const GameChannel channel : {GameChannel::Amazon, GameChannel::Google}) {
+        AppConst::Channel = channel;
+        Tips().ShowCancelAskWindow("Back To Lobby", "Are you sure?", Note('y'), Note('n'), Note('c'));
+        Tips().ShowErrorTip("dropped", Note('!'));
+        Wait(0.5f);
+        Show("dialog");
+        EXPECT_FALSE(TryFind("Buttons/OK"));
+        Tap("Buttons/No");
+        Tips().OnClickErrorTipButton("cy");
+        EXPECT_EQ(bool(TryFind("ErrorTip")), channel == GameChannel::Amazon);
+        Wait(1);
+    }
+    EXPECT_EQ(notes, "nn");
+
+    Tips().SetErrotTipButtonText("", "", "Fine");
+    Tips().ShowErrorTip("Oops", [&] { Tips().ShowAskWindow("", "Again?", {}); });
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("Buttons/OK"), "Fine");
+    Tap("Buttons/OK");
+    EXPECT_EQ(TextOf("TipInfo"), "Again?");
+}
+
+TEST_F(TipLayer, OnlyHidingVoidsAVeilsTimeOut) {
+    Tips().ShowLoading(true, Note('x'), 1);
+    Tips().ShowLoading(false);
+    Tips().ShowWait(true, "Connecting", Note('a'), 2);
+    Wait(1);
+    Show("veil");
+    EXPECT_FALSE(CanTap(*Find("VipButton")));
+    Tips().ShowWait(true, "Still connecting", Note('b'), 2);
+    Wait(1.2f);
+    EXPECT_FALSE(TryFind("WaitTip"));
+    Wait(1);
+    EXPECT_EQ(notes, "ab");
+}
+
+TEST_F(TipLayer, ACoverStartedDuringAnUncoveringStaysUp) {
+    Tips().SenceSwapAniHidden(Note('h'));
+    Wait(0.2f);
+    Tips().SenceSwapAniShow(Note('s'));
+    Wait(1);
+    EXPECT_EQ(notes, "hs");
+    EXPECT_TRUE(TryFind("CloudEffect") && Tips().IsSwapScencing());
+    Tips().SenceSwapAniHidden();
+    Wait(0.6f);
+    EXPECT_FALSE(TryFind("CloudEffect") || Tips().IsSwapScencing());
+}
+
+TEST_F(TipLayer, RewardsFlyIntoTheBarAndARequestDuringTheCloseFollows) {
+    EXPECT_FALSE(Tips().ShowRewardTip("", {}, Note('!'), ""));
+    Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 3000}, {ItemType::Diamond, 5}}, Note('a'), "Rewards");
+    EXPECT_FALSE(Tips().ShowRewardTip("", {{ItemType::Coin, 1}}, Note('!'), ""));
+    Wait(0.6f);
+    Show("reward");
+    Tap("RewadTip/Content/Ok");
+    EXPECT_TRUE(Tips().ShowRewardTip("", {{ItemType::Coin, 1}, {ItemType::BounsPool, 1200}}, Note('b'), "Bonus"));
+    Wait(0.9f);
+    Show("flights");
+    EXPECT_EQ(FindAll("TempObj/Diamon").size(), 5u);
+
+    Wait(1.2f);
+    EXPECT_EQ(notes, "a");
+    EXPECT_EQ(TextOf("HourlBouns"), "Hourly Bonus +1200");
+    Tap("RewadTip/Content/Close");
+    Wait(0.6f);
+    EXPECT_EQ(notes, "ab");
+    EXPECT_EQ(Find("TempObj")->ChildCount(), 0);
+}
+
+TEST_F(TipLayer, AFlightIsCappedBowsOutAndFinishesEvenWithoutItsOriginal) {
+    std::vector<Ref<Node>> fliers;
+    Tips().MultipleFlyObj({.objType = FlyObjType::Coin,
+                           .count = 20,
+                           .endPos = {90, 300},
+                           .perStart = [&](int, Ref<Node> flier) { fliers.push_back(flier); },
+                           .finish = Note('f')});
+    const Ref<Node> icon = Node::Create("Icon");
+    Tips().MultipleFlyObj(icon, {}, {}, 1, Note('g'));
+    icon->Destroy();
+    Tips().MultipleFlyObj(FlyObjType::None, {}, {}, 1, Note('!'));
+    Step(16);
+    EXPECT_NEAR((fliers[0]->WorldPosition() - Vec2{72.5f, 150}).Length(), 0, 0.01);
+    Wait(1.8f);
+    EXPECT_EQ(notes, "g");
+    Wait(0.1f);
+    EXPECT_EQ(notes, "gf");
+    EXPECT_EQ(fliers.size(), 7u);
+}
+
+TEST_F(TipLayer, AFlyTextStartsAtItsPointInAnyContainer) {
+    const Ref<Node> container = Node::Create("Container");
+    container->SetLocalPosition({300, 100});
+    container->SetScale(0.5f);
+    Tips().ShowFlyIconText({40, 40}, nullptr, "+5", 80, {}, container);
+    EXPECT_EQ(container->Child(0)->WorldPosition(), (Vec2{40, 40}));
+    EXPECT_EQ(TextOf("Container/FlyIconText"), "+5");
+    EXPECT_FALSE(TryFind("FlyIconText/Icon"));
+    Wait(1.6f);
+    EXPECT_EQ(container->ChildCount(), 0);
+}
+
+TEST_F(TipLayer, TheHandIsMirroredForEachQuarter) {
+    for (const auto& [target, mirror] :
+         {std::pair<Vec2, Vec2>{{-200, 150}, {1, 1}}, {{0, 0}, {-1, 1}}, {{-200, -150}, {1, -1}}}) {
+        Tips().ShowTipHand(target);
+        EXPECT_EQ(Find("HandTip/Hand")->Scale(), mirror);
+        EXPECT_EQ(Find("HandTip/Hand")->LocalPosition(), Find("HandTip/SrcPos")->LocalPosition() * mirror);
+    }
+    Tips().GetHandTip(Tips().UITopContaner(), {})->Destroy();
+    Step(2);
+}
+
+TEST_F(TipLayer, TheBarCountsAChangeUpAndThenShowsIt) {
+    PDM::ChangeCoin(250);
+    Wait(0.3f);
+    EXPECT_THAT(TextOf("TopBar/Coin/Text"), testing::StartsWith("2,1"));
+    Wait(0.8f);
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), "2,250");
+    EXPECT_EQ(TextOf("TempObj/FlyTipText"), "+250");
+    Show("lobby");
+}
+
+}  // namespace
+}  // namespace velmor
