@@ -7,6 +7,7 @@
 #include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
+#include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 
 namespace velmor {
@@ -32,9 +33,8 @@ Game::Game(const GameOptions& options) {
 }
 
 Game::~Game() {
-    // The game saves when it loses the focus, and it has gone on running if it had lost it already.
-    if (!_scene->HasFocus()) PendingSaves::WriteToDisk();
-    _scene->SetFocus(false);
+    // Losing the focus saves, but a window in the background has none to lose.
+    _scene->HasFocus() ? _scene->SetFocus(false) : Guarded(&PendingSaves::WriteToDisk);
 }
 
 }  // namespace velmor
