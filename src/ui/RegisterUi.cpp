@@ -5,10 +5,26 @@
 #include "ui/components/MulitText.h"
 #include "ui/components/UISoundCtrl.h"
 #include "ui/components/VideoImageCtrl.h"
+#include "ui/effects/ButtonFlashEffect.h"
+#include "ui/effects/ColorAnimation.h"
+#include "ui/effects/ColorGroup.h"
+#include "ui/effects/LerpText.h"
+#include "ui/effects/TextMoveAniCtr.h"
+#include "ui/effects/TextPrint.h"
+#include "ui/frames/SpriteAnimaiton.h"
+#include "ui/frames/SpriteAnimatonCtrl.h"
+#include "ui/frames/SpriteExplode.h"
+#include "ui/frames/UIAnimation.h"
 #include "ui/input/GustureCapture.h"
 #include "ui/input/HoldEventListener.h"
 #include "ui/input/PointerListeners.h"
 #include "ui/input/ScaleButton.h"
+#include "ui/motion/PatrolAniItem.h"
+#include "ui/motion/RotationBack.h"
+#include "ui/motion/UIClockCtrl.h"
+#include "ui/motion/UIObjScaleCtrl.h"
+#include "ui/motion/WaveAnimation.h"
+#include "ui/motion/WheelCtrl.h"
 #include "ui/tutorial/HightLinghtMask.h"
 
 namespace velmor {
@@ -16,6 +32,10 @@ namespace velmor {
 void RegisterUi() {
     ComponentType::Register<AnimationDealyPlay, LevelMapSkeletalAniCtrl>();
     ComponentType::Register<MulitText, UISoundCtrl, VideoImageCtrl>();
+    ComponentType::Register<ButtonFlashEffect, ColorAnimation, ColorGroup, LerpText, TextMoveAniCtr, TextPrint>();
+    ComponentType::Register<SpriteAnimaiton, SpriteAnimatonCtrl, SpriteAnimtionEvents, SpriteExplode, UIAnimation>();
+    ComponentType::Register<PatrolAniCtrl, PatrolAniItem, RotationBack, UIClockCtrl, UIObjScaleCtrl, WaveAnimation,
+                            WheelCtrl>();
     ComponentType::Register<DragEventListener, GustureCapture, HoldEventListener, PointerDonwUpListener,
                             PointerInOutListener, PointerMoveListener, ScaleButton>();
     ComponentType::Register<HightLinghtMask>();
