@@ -14,6 +14,8 @@ public:
     using Room = std::shared_ptr<const GameLevelConfig>;
 
     static HandlerTable<LevelMapUICtrl> Handlers();
+    /// Hands the engine the bet steps of the level's band of ten, or the standard ones when the band has none.
+    static void LoadBetSteps(int level);
     static bool CheckLlevelIsOpen(int level);
 
     void OnClickLevelItem(const Room& row);
@@ -47,7 +49,6 @@ private:
     void OnAdEarnClick() override;
 
     static void DoDebugInit();
-    static void LoadBetSteps(int level);
     void InitUI();
     const Slot* SlotOf(int level) const;
     void OnReceiveProjectMessage(int id, const Any& payload);

@@ -3,6 +3,8 @@
 #include "app/services/SDKManager.h"
 #include "app/shell/StartMain.h"
 #include "app/shell/popups/RegisterPopups.h"
+#include "bingo/screens/bet/RegisterBetScreens.h"
+#include "bingo/screens/summary/RegisterSummary.h"
 #include "framework/RegisterFramework.h"
 #include "lobby/RegisterLobby.h"
 #include "ui/RegisterOverlays.h"
@@ -17,6 +19,8 @@ void RegisterGame() {
     RegisterLobby();
     RegisterPopups();
     ComponentType::Register<StartMain>();
+    RegisterBetScreens();
+    RegisterSummary();
     SDKManager::RegisterDesktopClasses();
 }
 

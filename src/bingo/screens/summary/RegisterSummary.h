@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmor {
+
+/// Makes the round summary known to templates.
+void RegisterSummary();
+
+}  // namespace velmor

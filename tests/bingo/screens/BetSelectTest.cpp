@@ -1,0 +1,170 @@
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
+#include "bingo/engine/BingoPuzzleManager.h"
+#include "bingo/engine/ClassicBingoEngine.h"
+#include "bingo/engine/QVPCD.h"
+#include "bingo/screens/bet/BetSelectUICtrl.h"
+#include "framework/MessageManger.h"
+#include "framework/ui/UIManager.h"
+#include "support/GameTest.h"
+#include "ui/tutorial/TouristGuideManager.h"
+
+namespace velmor {
+namespace {
+
+constexpr int ClassicRoom = 1;
+
+class BetSelectTest : public GameTest {
+protected:
+    BetSelectTest() { BingoPCD::InitBingoConfig(); }
+
+    static void Enter(int level) {
+        ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(level);
+        ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(level);
+    }
+
+    void Open(const GameAssetPtr& screen, int level = ClassicRoom) {
+        Enter(level);
+        UIManager::I().OpenUI(screen);
+        Wait(1);
+    }
+
+    /// As a player who has seen the room before.
+    void OpenBet() {
+        TouristGuideManager::JumpTouristGuide();
+        PDM::SetLevelData(SampleDataKey::InitToLevelTimes, ClassicRoom, 1);
+        Open(UITypeDefine::BetSelectUI);
+    }
+
+    void Press(std::string_view path) { Find(path)->Get<Button>()->onClick(); }
+    static bool IsOpen(const GameAssetPtr& screen) { return bool(UIManager::I().GetUI(screen)); }
+    static std::int64_t Gems() { return PlayerGD::r().DiamonCount; }
+};
+
+TEST_F(BetSelectTest, TheChoiceIsShownPaidOnceAndHandedToTheRound) {
+    OpenBet();
+    EXPECT_EQ(TextOf("TotalBetCount"), "4");
+    Tap("BetAdd");
+    Tap("Cards4");
+    Wait(0.5f);
+    Show("bet");
+    EXPECT_EQ(TextOf("TotalBetCount"), "20");
+    EXPECT_EQ(TextOf("Cards6/Cost"), "30");
+    EXPECT_EQ(TextOf("XpReward/Value"), "3");
+    EXPECT_EQ(FindAll("Select"), std::vector{Find("Cards4/Select")});
+
+    PlayerGD::w().DiamonCount = 40;
+    Tap("PlayNow");
+    for (const char* button : {"PlayNow", "BetAdd", "Close"}) Press(button);
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(BingoEngine::PanelCount, 4);
+    EXPECT_EQ(BingoEngine::PerCardBet, 5);
+    EXPECT_EQ(PlayerGOD::r().LastBetCount, 5);
+    EXPECT_TRUE(WaitUntil([] { return !IsOpen(UITypeDefine::BetSelectUI); }));
+    EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));
+}
+
+TEST_F(BetSelectTest, TheLastGemCanBeBetButNoMore) {
+    OpenBet();
+    PlayerGD::w().DiamonCount = 2;
+    Press("PlayNow");
+    EXPECT_EQ(Gems(), 2);
+    Press("BetReduce");
+    Press("PlayNow");
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(BetSelectTest, AClosingWindowTakesNoBet) {
+    OpenBet();
+    const std::int64_t gems = Gems();
+    Tap("Close");
+    Tap("PlayNow");
+    Wait(2);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));
+    EXPECT_FALSE(IsOpen(UITypeDefine::GameMain));
+}
+
+TEST_F(BetSelectTest, TheOpeningBetCopesWithOddRecordsAndSettings) {
+    struct Case {
+        std::vector<int> steps;
+        std::optional<int> remembered;
+        int bet;
+    };
+    const Case cases[] = {{{7}, {}, 7}, {{}, 99, 10}, {{1, 2, 5}, 3, 3}, {{1, 2, 4, 8}, -1, 2}};
+    BingoPCD::BingoConfigs = nullptr;
+    for (const Case& each : cases) {
+        BingoEngine::PerCardBetValues = each.steps;
+        PlayerGOD::w().PlayerIsChangeBet = each.remembered.has_value();
+        PlayerGOD::w().LastBetCount = each.remembered.value_or(-1);
+        OpenBet();
+        EXPECT_EQ(TextOf("Cards6/Cost"), std::to_string(6 * each.bet));
+        EXPECT_FALSE(BingoEngine::PerCardBetValues.empty());
+        Tap("Close");
+        Wait(1);
+    }
+}
+
+TEST_F(BetSelectTest, CardCountsOpenWithThePlayersLevel) {
+    PlayerGD::w().UnLockCardCounts = {1, 2};
+    PlayerGD::w().PlayerLevel = 5;
+    OpenBet();
+    Wait(1);
+    Tap("Cards4");
+    Tap("Cards6");
+    Wait(0.5f);
+    Show("bet-locked");
+    EXPECT_EQ(PlayerGD::r().UnLockCardCounts, (std::vector{1, 2, 4}));
+    EXPECT_EQ(TextOf("Cards4/Cost"), "8");
+    EXPECT_EQ(TextOf("Cards6/UnLock"), "Lv 15");
+    EXPECT_EQ(TextOf("TotalBetCount"), "8");
+}
+
+TEST_F(BetSelectTest, AFirstVisitLeadsThroughTheRulesAndTheGuideToOnePaidRound) {
+    Open(UITypeDefine::BetSelectUI);
+    Wait(1);
+    Show("guide-4");
+    Tap("4/Content/Ok");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("UIRoot/2")); }));
+    EXPECT_FALSE(IsOpen(UITypeDefine::BingoRuler));
+    for (const char* part : {"cards", "bet"}) {
+        Wait(1);
+        Show(std::string("guide-2-") + part);
+        EXPECT_FALSE(TryFind("2/Play"));
+        Wait(0.5f);
+    }
+    Wait(1);
+    Show("guide-2-play");
+
+    const std::int64_t gems = Gems();
+    const Vec2 play = CenterOf(*Find("PlayNow"));
+    Tap(play);
+    Tap(play);
+    EXPECT_EQ(Gems(), gems - 4);
+    EXPECT_TRUE(TouristGuideManager::IsFinished(2));
+    EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && !IsOpen(UITypeDefine::BetSelectUI); }));
+}
+
+TEST_F(BetSelectTest, LaterTheRulesOpenOnlyOnRequestAndLeadToNoGuide) {
+    TouristGuideManager::SetTouristGuideState(4, TouristGuideCode::FinishTorist);
+    PDM::SetLevelData(SampleDataKey::InitToLevelTimes, ClassicRoom, 1);
+    Open(UITypeDefine::BetSelectUI);
+    EXPECT_FALSE(IsOpen(UITypeDefine::BingoRuler));
+    Tap("RulerButton");
+    Wait(1);
+    Show("rules-classic");
+    EXPECT_TRUE(TryFind("ClassRuler"));
+
+    // Even when its page is shown, a classic room has no demonstration.
+    Find("ClassRuler")->Find("../SpecilRuler")->SetActive(true);
+    Wait(1);
+    EXPECT_FALSE(BingoEngine::LastEngine);
+    Tap("BingoRuler/Content/Close");
+    Wait(1);
+    EXPECT_FALSE(IsOpen(UITypeDefine::BingoRuler));
+    EXPECT_FALSE(TryFind("UIRoot/2"));
+}
+
+}  // namespace
+}  // namespace velmor

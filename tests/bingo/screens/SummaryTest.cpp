@@ -1,0 +1,176 @@
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
+#include "bingo/screens/summary/SummaryUICtrl.h"
+#include "framework/storage/CanSaveEventManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/LevelMapCommonLogic.h"
+#include "support/GameTest.h"
+#include "support/RoundPlayer.h"
+#include "ui/tutorial/TouristGuideManager.h"
+
+namespace velmor {
+namespace {
+
+using enum ItemType;
+
+class SummaryTest : public GameTest {
+protected:
+    SummaryTest() {
+        BingoPCD::InitBingoConfig();
+        LevelMapCommonLogic::isShowLoading = false;
+        TouristGuideManager::JumpTouristGuide();
+        for (const int step : {10, 13}) TouristGuideManager::SetTouristGuideState(step, TouristGuideCode::FinishTorist);
+    }
+
+    /// After a round in which the player collected exactly these.
+    void OpenSummary(const std::vector<ToolsItem>& takings) {
+        RoundPlayer round(1, 2);
+        round.End();
+        engine = round.engine;
+        for (const ToolsItem& item : takings) engine->AddNRR(item.ItemType(), item.Count);
+        UIManager::I().OpenUI(UITypeDefine::SummaryUI);
+        Step(2);
+    }
+
+    /// The next experience raises the player to the level that opens the third room.
+    static void StandBeforeNewRoom() {
+        PlayerGD::w().PlayerLevel = QVPCD::GetBigLevelConfig(3)->UnlockLevel - 1;
+        PlayerGD::w().NowXpCount = QVPCD::LevelUpNeedXp(PlayerGD::r().PlayerLevel);
+        PlayerGD::w().LevelUpPalyTimes = 99;
+    }
+
+    bool Appears(std::string_view path, float seconds = 40) {
+        return WaitUntil([&] { return bool(TryFind(path)); }, seconds);
+    }
+
+    void TapWhenShown(std::string_view path, const std::string& shot = "") {
+        ASSERT_TRUE(Appears(path)) << path;
+        Wait(1);
+        if (!shot.empty()) Show(shot);
+        Tap(path);
+    }
+
+    void ExpectLobby(bool withBetWindow) {
+        Wait(8);
+        EXPECT_FALSE(TryFind("SummaryUI"));
+        EXPECT_TRUE(TryFind("LevelMapUI"));
+        EXPECT_EQ(bool(TryFind("BetSelectUI")), withBetWindow);
+    }
+
+    int CoversShown() const {
+        const auto covers = Find("PuzzlePart/Puzzle")->Child(0)->Children();
+        return static_cast<int>(
+            std::ranges::count_if(covers, [](const Ref<Node>& cover) { return cover->IsActive(); }));
+    }
+
+    std::shared_ptr<ClassicBingoEngine> engine;
+};
+
+TEST_F(SummaryTest, TheCountersEndOnWhatWasGrantedAndContinueReopensTheBet) {
+    PlayerGD::w().PlayerLevel = 3;  // too high for one round to raise
+    const std::int64_t gems = PlayerGD::r().DiamonCount;
+    OpenSummary({{Coin, 30}, {CoinTool, 2}, {Bingo, 3}, {MarkNumber, 14}, {DoubleAllWin, 1}, {Puzzle, 2}});
+    Wait(1);
+    Show("summary-start");
+    ASSERT_TRUE(Appears("BingoReward"));
+    Wait(1.4f);
+    Show("summary-bingos");
+    EXPECT_EQ(TextOf("BingoReward/RewardCount"), "x 3");
+    ASSERT_TRUE(Appears("PuzzleReward"));
+    Wait(1.2f);
+    Show("summary-pieces");
+
+    ASSERT_TRUE(Appears("ContiuneButton"));
+    Show("summary-end");
+    EXPECT_FALSE(TryFind("SkipButton"));
+    EXPECT_FALSE(TryFind("BingoReward"));
+    EXPECT_EQ(TextOf("DiamonReward/Count"), std::to_string(PlayerGD::r().DiamonCount - gems));
+    EXPECT_EQ(TextOf("XpReward/Count"), std::to_string(engine->GetNRR(Xp)));
+    EXPECT_EQ(TextOf("ProgressValue"), "2/4");
+    EXPECT_EQ(CoversShown(), 2);
+    Tap("ContiuneButton");
+    ExpectLobby(true);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+}
+
+TEST_F(SummaryTest, LeavingAtAnyMomentPaysOnceAndOpensNoPopup) {
+    for (const std::string button : {"SkipButton", "Lobby"}) {
+        for (const float moment : {0.0f, 0.3f, 1.7f, 2.6f, 4.0f}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", button, moment));
+            StandBeforeNewRoom();
+            *BingoPuzzleManager::I().GetPuzzleDetail(1) = PuzzleDeatil(4);
+            const std::int64_t cardsPlayed = PlayerGD::r().TotalCardPlay;
+            OpenSummary({{Xp, 1}, {Puzzle, 4}});
+            Wait(moment);
+            Tap(button);
+            EXPECT_FALSE(WaitUntil([&] { return TryFind("PlayerLevelUpUI") || TryFind("RewadTip"); }, 4));
+            ExpectLobby(button == "SkipButton");
+            EXPECT_EQ(PlayerGD::r().TotalCardPlay, cardsPlayed + 2);
+            for (const auto& screen : {UITypeDefine::BingoRuler, UITypeDefine::BetSelectUI, UITypeDefine::LevelMapUI}) {
+                UIManager::I().Close(screen, true, true);
+            }
+        }
+    }
+}
+
+TEST_F(SummaryTest, ACompletedPuzzlePaysAndTheSparePiecesGoIntoTheNext) {
+    OpenSummary({{Puzzle, 5}});
+    TapWhenShown("RewadTip/Content/Ok", "summary-puzzle-reward");
+    ASSERT_TRUE(Appears("ContiuneButton"));
+    Show("summary-second-puzzle");
+    EXPECT_EQ(TextOf("ProgressValue"), "1/6");
+    EXPECT_EQ(CoversShown(), 5);
+    EXPECT_TRUE(TryFind("BounsReward"));
+}
+
+TEST_F(SummaryTest, APuzzleWithoutAPictureStillPaysAndMovesOn) {
+    PuzzleDeatil& puzzle = *BingoPuzzleManager::I().GetPuzzleDetail(1);
+    puzzle.ResetGet(10);
+    puzzle.GetCount = 8;
+    puzzle.NowLevel = PuzzleDeatil::LastStage;
+    OpenSummary({{Puzzle, 2}});
+    TapWhenShown("RewadTip/Content/Ok");
+    ASSERT_TRUE(Appears("ContiuneButton"));
+    Show("summary-finished-puzzle");
+    EXPECT_TRUE(TryFind("FinishFlag"));
+}
+
+TEST_F(SummaryTest, ALevelUpAnnouncesTheNewRoomAndPlayNowGoesToItsBet) {
+    StandBeforeNewRoom();
+    OpenSummary({{Xp, 1}});
+    BingoEngine::PerCardBetValues = {40, 50};
+    TapWhenShown("PlayerLevelUpUI/Content/OkButton", "summary-level-up");
+    TapWhenShown("NewThemeOpenUI/Content/PlayNow", "summary-new-room");
+    Wait(0.6f);
+    EXPECT_EQ(BingoEngine::PerCardBetValues.front(), 1);
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
+    EXPECT_EQ(ClassicBingoEngine::PuzzleDeatil, BingoPuzzleManager::I().GetPuzzleDetail(3));
+    EXPECT_TRUE(PlayerGD::r().UnlockLevels.contains(3));
+    EXPECT_TRUE(Appears("BetSelectUI"));
+}
+
+TEST_F(SummaryTest, TheFirstSummaryHoldsThePlayerForItsLessons) {
+    for (const std::string answer : {"Home", "Again"}) {
+        for (const int step : {10, 13}) PlayerGD::w().TouritstGuideData.erase(step);
+        OpenSummary({});
+        EXPECT_FALSE(TryFind("SkipButton") || TryFind("Content/Lobby") || TryFind("ContiuneButton"));
+        TapWhenShown("10/Content/Ok", "guide-10");
+        TapWhenShown("13/Content/" + answer, "guide-13");
+        ExpectLobby(answer == "Again");
+        UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);
+    }
+}
+
+TEST_F(SummaryTest, APlayerWhoCannotPayHisBetIsQueuedTwoGiftsAtMost) {
+    SummaryUICtrl::CheckNeedSendSystemGift();
+    EXPECT_FALSE(CanSaveEventManager::I().CheckHaveEvent(QVPCD::SendSystemGift_SE));
+    PlayerGD::w().DiamonCount = 0;
+    for (int i = 0; i < 3; ++i) SummaryUICtrl::CheckNeedSendSystemGift();
+    const auto gifts = CanSaveEventManager::I().GetEvents(QVPCD::SendSystemGift_SE, false);
+    EXPECT_THAT(gifts, testing::UnorderedElementsAre(testing::Field(&CanSaveEventItem::data, "1"),
+                                                     testing::Field(&CanSaveEventItem::data, "2")));
+}
+
+}  // namespace
+}  // namespace velmor
