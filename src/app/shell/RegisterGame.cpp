@@ -5,6 +5,8 @@
 #include "app/shell/popups/RegisterPopups.h"
 #include "bingo/screens/bet/RegisterBetScreens.h"
 #include "bingo/screens/summary/RegisterSummary.h"
+#include "bingo/screens/RegisterCards.h"
+#include "bingo/screens/hud/RegisterHud.h"
 #include "framework/RegisterFramework.h"
 #include "lobby/RegisterLobby.h"
 #include "ui/RegisterOverlays.h"
@@ -16,6 +18,8 @@ void RegisterGame() {
     RegisterFramework();
     RegisterUi();
     RegisterOverlays();
+    RegisterCards();
+    RegisterHud();
     RegisterLobby();
     RegisterPopups();
     ComponentType::Register<StartMain>();

@@ -1,0 +1,106 @@
+// From the last ball to the next screen.
+
+#include "app/defines/UITypeDefine.h"
+#include "bingo/engine/CallNumberManager.h"
+#include "bingo/engine/QVPCD.h"
+#include "bingo/engine/rooms/RoomData.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
+#include "bingo/screens/hud/BingoKivraTipUICtrl.h"
+#include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "framework/AppConst.h"
+#include "framework/MessageManger.h"
+#include "framework/SchudleManger.h"
+#include "framework/ui/UIManager.h"
+#include "platform/anim/Tween.h"
+#include "ui/tips/TipUIManagerCtrl.h"
+
+namespace velmor {
+namespace {
+
+constexpr float SecondsBeforeCountdown = 3;
+constexpr float BannerSeconds = 3;
+
+void LeaveFor(const GameAssetPtr& screen) {
+    TipUIManagerCtrl::I()->SenceSwapAniHidden();
+    UIManager::I().OpenUI(screen);
+    QVPCD::CloseGameMain();
+}
+
+bool CanShowMisses(const BingoPanel& card) {
+    const LevelConfigPtr& room = ClassicBingoEngine::LevelConfig;
+    if (QVPCD::IsClassic(room) || QVPCD::IsClassicSpecial(room)) {
+        return SizeOf(card.BingoInfos) < RoomGoal::ClassicBingos;
+    }
+    return card.PanelSate == PanelSate::CantOpration && card.BingoInfos.empty();
+}
+
+}  // namespace
+
+void BingoKivraContentCtrl::OnCallNumberFinish() {
+    MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, CountdownSeconds());
+    StartCallNumberFinishWait(SecondsBeforeCountdown);
+}
+
+bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
+    const int secondsLeft = CountdownSeconds() - ct;
+    if (secondsLeft >= 0) {
+        MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, secondsLeft);
+        return true;
+    }
+    // The tutorial waits for the player, and ends the round itself.
+    if (!IsTutorialDue()) DoGameOver(BCCDAF::GO_TimeOver);
+    return false;
+}
+
+void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
+    BingoGameMainBase::DoGameOverTask(gameOverType);
+    const bool leavesAtOnce = AppConst::Channel == GameChannel::Google && gameOverType == BCCDAF::GO_ForceQuit;
+    if (!leavesAtOnce) ShowGameOverTip(gameOverType);
+    CloseGameMain(gameOverType);
+    taskQuence->ExeTask();
+    gameContents->GameOver(gameOverType);
+}
+
+void BingoKivraContentCtrl::ShowGameOverTip(int gameOverType) {
+    // A round that was decided leaves its last bingo a moment.
+    const float delay = gameOverType == BCCDAF::GO_NoPanel ? 2 : 0.1f;
+    taskQuence->AddTask({this, [this, delay] {
+                             Tweens::NewSequence()
+                                 ->AppendInterval(delay)
+                                 ->AppendCallback([] { BingoKivraTipUICtrl::I->ShowGameOverTip(); })
+                                 ->AppendInterval(BannerSeconds)
+                                 ->AppendCallback(taskQuence->Next())
+                                 ->TieTo(this);
+                         }});
+}
+
+void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {
+    const bool hasQuit = gameOverType == BCCDAF::GO_ForceQuit;
+    const Action leave = [hasQuit] { LeaveFor(hasQuit ? UITypeDefine::LevelMapUI : UITypeDefine::SummaryUI); };
+    if (hasQuit && AppConst::Channel != GameChannel::Amazon) {
+        taskQuence->AddTask([leave] { leave(); });
+    } else {
+        taskQuence->AddTask([leave] { TipUIManagerCtrl::I()->SenceSwapAniShow(leave); });
+    }
+}
+
+void BingoKivraContentCtrl::CheckShowTipMissBall(int gameOverType) {
+    if (gameOverType != BCCDAF::GO_TimeOver && gameOverType != BCCDAF::GO_Player) return;
+    BingoGridNodes missed;
+    for (const auto& view : PanelCtrls) {
+        if (!CanShowMisses(Require(view->PanelData))) continue;
+        const BingoGridNodes cells = view->GetMissNodes(CallNumberManager::I().AleryCallNumbers);
+        missed.insert(missed.end(), cells.begin(), cells.end());
+    }
+    if (missed.empty()) return;
+
+    const auto show = [this, missed] {
+        const auto cardOf = [](const BingoGridNodePtr& cell) { return cell->NodeData->Panel->PanelId; };
+        const bool anyOnShow = std::ranges::any_of(missed, [&](const auto& cell) { return IsNowPage(cardOf(cell)); });
+        if (!anyOnShow) DoChangePage(GetPage(cardOf(missed.back())));
+        BingoKivraToolUICtrl::I->ShowMissBall(missed, taskQuence->Next());
+    };
+    taskQuence->AddTask({this, show});
+}
+
+}  // namespace velmor

@@ -1,0 +1,76 @@
+// Power-ups on their way from the meter to the cards, and the rocket.
+
+#include "bingo/engine/QVPCD.h"
+#include "bingo/engine/UsePowerParm.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
+#include "bingo/screens/BingoSmallAssetsCtrl.h"
+#include "bingo/screens/CellItems.h"
+#include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "framework/SchudleManger.h"
+#include "platform/anim/Tween.h"
+
+namespace velmor {
+namespace {
+
+constexpr float PowerFlightSeconds = 1;
+constexpr float SecondsAfterRocket = 4;
+
+}  // namespace
+
+void BingoKivraContentCtrl::OnUsePower(std::shared_ptr<UsePowerParm> parm) {
+    if (!parm) return;
+    BingoPCF::IsAutoSelectTools(parm->Item.ItemType()) ? UseAutoSelectPower(*parm) : UserFlyToPanelPower(*parm);
+}
+
+void BingoKivraContentCtrl::UseAutoSelectPower(const UsePowerParm& parm) {
+    for (const auto& daub : parm.GetValue<PowerDaubs>(BingoPCD::UsePowerResults)) {
+        // The power may have hit one cell twice, or one that a room had just daubed.
+        const NodeSelectResultPtr result = daub->B;
+        if (!result || !result->IsSelectRight) continue;
+        const Ref<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(daub->A);
+        if (!view) continue;
+        if (!IsNowPage(result->Panel->PanelId)) {
+            view->DoSelectRightNode(result);
+            continue;
+        }
+        FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), [view, result](Ref<Node> icon) {
+            icon->Destroy();
+            view->DoSelectRightNode(result);
+        });
+    }
+}
+
+void BingoKivraContentCtrl::UserFlyToPanelPower(const UsePowerParm& parm) {
+    for (const BingoNodePtr& node : parm.Nodes) {
+        const BingoGridNodePtr cell = BingoPCF::ToGridNode(node);
+        if (!cell) continue;
+        if (IsNowPage(node->Panel->PanelId)) {
+            cell->typeIcon =
+                FlyFromPowerIcon(node->NodeType.Type, *cell, [cell](Ref<Node>) { CellItems::Settle(*cell); });
+        } else {
+            cell->typeIcon = BingoSmallAssetsCtrl::I().CreateFlyIcon(node->NodeType, TempContaner);
+            CellItems::Settle(*cell);
+        }
+    }
+}
+
+Ref<Node> BingoKivraContentCtrl::FlyFromPowerIcon(const ItemKind& kind, const BingoGridNode& cell,
+                                                  Callback<void(Ref<Node>)> onArrive) {
+    QVPCD::PlaySound("powerup_use");
+    const Ref<Node> icon =
+        BingoSmallAssetsCtrl::I().CreateFlyIcon(kind, BingoKivraToolUICtrl::I->PowerIconPos(), TempContaner);
+    Tweens::Scale(icon, PanelScale.XY(), PowerFlightSeconds);
+    Tweens::Move(icon, cell.NodeObj->WorldPosition(), PowerFlightSeconds)
+        ->OnComplete([icon, onArrive] { onArrive(icon); })
+        ->TieTo(icon);
+    return icon;
+}
+
+void BingoKivraContentCtrl::UseRocket() {
+    const BingoPanels cards = QVEngine()->UseRoket();
+    QVPCD::PlaySound("rocket");
+    for (const BingoPanelPtr& card : cards) BingoPCF::GetPanelCtrl(Ref<BingoPanel>(card))->UseRocket();
+    SchudleManger::I().Schudle({this, [this] { DoGameOver(BCCDAF::GO_Rocket); }}, SecondsAfterRocket);
+}
+
+}  // namespace velmor
