@@ -78,6 +78,21 @@ TEST_F(QuestTest, ProgressStaysWithItsAccount) {
     EXPECT_EQ(Quest(Rounds).Count, 2);
 }
 
+TEST_F(QuestTest, EveryKindOfQuestHasAnIcon) {
+    for (int kind = 0; kind <= static_cast<int>(QuestType::CompleteAll); ++kind)
+        EXPECT_TRUE(GameTaskMananger::LoadTaskTypeIcon(static_cast<QuestType>(kind))) << kind;
+}
+
+TEST_F(QuestTest, TheMidnightTimerSetsItselfAgain) {
+    SetNow(DateTime(2024, 5, 15, 23, 59, 59));
+    quests.OutInit();
+    SetNow(DateTime(2024, 5, 16, 23, 59, 57));  // it will fire with the next midnight close at hand
+    Wait(1.5f);
+    EXPECT_EQ(Quest(Rounds).StartTime, DateTime(2024, 5, 16));
+    Wait(3);
+    EXPECT_EQ(Quest(Rounds).StartTime, DateTime(2024, 5, 17));
+}
+
 struct QuestRolloverTest : QuestTest, WithParamInterface<const char*> {
     TimeZone zone{GetParam()};
 };

@@ -92,6 +92,16 @@ TEST_F(BackendTest, WithNoServerItTriesThreeTimesAndThenRefusesEverything) {
     EXPECT_THAT(errors, ElementsAre("Login error!", "Login error!", "Login error!", "no login!"));
 }
 
+TEST_F(BackendTest, ALoginAnsweredWithSomethingElseThanJsonIsTriedAgain) {
+    Reply("UserData/Register", "<html>");
+    AnalyseDefine::Init("device");
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    Reply("UserData/Register", R"({"SC":1,"A":{"UserId":7}})");
+    Wait(1.1f);
+    ASSERT_TRUE(StepUntil([&] { return backend.IsLogin(); }));
+    EXPECT_FALSE(backend.UserId()) << "a number is no id";
+}
+
 TEST_F(BackendTest, EachKindOfBadReplyIsReportedAndFails) {
     ASSERT_TRUE(Login());
     const std::tuple<int, const char*, const char*> cases[] = {

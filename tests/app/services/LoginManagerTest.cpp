@@ -11,6 +11,7 @@
 #include "framework/storage/ByteBuffer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SafeFile.h"
+#include "support/AppTest.h"
 #include "support/SceneTest.h"
 #include "support/WebServer.h"
 
@@ -128,6 +129,27 @@ TEST_F(LoginManagerTest, AnUploadedPictureIsKeptOnlyUnderAProperName) {
     EXPECT_THAT(answers, ElementsAre("false ", "true " + md5));
     EXPECT_EQ(SafeFile::Read(ProjectDefine::HeadPicLocalCacheDir() + md5 + ".jpg"),
               BytesOf(pictures.Requests().back().get_file_value("Pic").content));
+}
+
+using LogoutTest = AppTest;
+
+TEST_F(LogoutTest, LeadsBackToTheGuestForGoodBehindAVeilThatLifts) {
+    StartInLobby();
+    PDM::ChangeCoin(7);
+    LoginSaveInfo::Save("social", "g9", 2);
+    LoginManager::I().OutInit();
+    ASSERT_EQ(PlayerGD::r().CoinCount, 2000);
+
+    LoginManager::I().LogoutFB();
+    Wait(9.5f);
+    EXPECT_TRUE(TryFind("TipManagerUI/Loading"));
+    Wait(1);
+    EXPECT_FALSE(TryFind("TipManagerUI/Loading"));
+
+    Quit();
+    Start();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2007);
+    EXPECT_EQ(PlayerData::r().GameId, "");
 }
 
 }  // namespace

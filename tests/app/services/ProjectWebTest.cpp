@@ -5,6 +5,7 @@
 #include "framework/AppConst.h"
 #include "framework/Util.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/SafeFile.h"
 #include "support/GameTest.h"
 #include "support/WebServer.h"
@@ -160,6 +161,22 @@ TEST_F(ProjectWebTest, AnInstallIsReportedUntilItIsConfirmed) {
     server.Reply("/Tracking/Postback", R"({"status":true})");
     PCF::SendInstallTrack("id");
     EXPECT_TRUE(StepUntil([] { return !PCF::CheckNeedSendInstallTrack(); }));
+}
+
+TEST_F(ProjectWebTest, ANewPlayerWearsABuiltInPicture) {
+    EXPECT_TRUE(LoadHeadPic(""));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(ProjectWebTest, FeedbackOpensAMailWithAnEscapedSubject) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    Device::Current().urlOpener = opener;
+    DeviceInfo::Current().model = "a&body=b";
+    SDKManager::I().Init();
+    PCF::SendFeedback();
+    EXPECT_THAT(opener->opened,
+                ElementsAre(AllOf(StartsWith("mailto:" + ProjectDefine::SupportEmail + "?subject=Feedback%20From%20"),
+                                  HasSubstr("%5Ba%26body%3Db%5D"), EndsWith("&body="))));
 }
 
 }  // namespace
