@@ -54,6 +54,7 @@ TEST_F(Content, EveryTemplateLoadsAndHasWhatItsComponentsBindAndCall) {
 TEST_F(Content, EverySpriteThatTheCodeOrTheTablesNameExists) {
     for (const auto& room : Require(TableDataMannager::I().GetTableRowDatas<GameLevelConfig>())) {
         QVPCD::LoadLevelName(room->Level);
+        QVPCD::LoadBackground(std::to_string(room->Level));
         QVPCD::LoadPuzzleBg(std::to_string(room->Level));
     }
     for (const auto& quest : Require(TableDataMannager::I().GetTableRowDatas<GameTaskConfig>())) {

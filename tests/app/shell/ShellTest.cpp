@@ -1,4 +1,6 @@
+#include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
 #include "app/services/PCF.h"
 #include "app/services/SDKManager.h"
@@ -6,6 +8,7 @@
 #include "app/shell/QVGameManager.h"
 #include "app/shell/popups/PlayerLevelUpUICtrl.h"
 #include "bingo/engine/QVPCD.h"
+#include "framework/MessageManger.h"
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/device/DeviceBridge.h"
@@ -26,6 +29,15 @@ struct Phone : BridgeClass {
 
     const std::set<std::string>& installed;
     BridgeClassPtr desktop = DeviceBridge::Open(SDKManager::DeviceClassName);
+};
+
+struct DayCounter : Object {
+    static HandlerTable<DayCounter> Handlers() {
+        return {{&DayCounter::OnDayChange, LocalMsgHanderAttribute(ProjectMessage::OnGameDayChange)}};
+    }
+    void OnDayChange() { ++days; }
+
+    int days = 0;
 };
 
 struct Shell : AppTest {
@@ -119,6 +131,27 @@ TEST_F(Shell, AGiftReachesTheBarWhenItsPopupClosesOrAtOnceWhenThatIsRefused) {
     EXPECT_EQ(done, 3);
 }
 
+TEST_F(Shell, ANewDayIsAnnouncedOnce) {
+    DayCounter counter;
+    MessageManger::I().AddEvent(&counter);
+    Wait(0.5f);
+    EXPECT_EQ(counter.days, 0);
+    WallClock::Advance(86400);
+    Wait(0.5f);
+    EXPECT_EQ(counter.days, 1);
+    MessageManger::I().RemoveEvent(&counter);
+}
+
+TEST_F(Shell, AnAccountChangeReopensTheLevelMapBehindTheCover) {
+    PDM::ChangeCoin(500, -1, false);
+    MessageManger::SendMessage(ProjectMessage::OnChangeAcount);
+    ASSERT_TRUE(WaitUntil([&] { return !TryFind("LevelMapUI"); }, 1));
+    EXPECT_TRUE(TryFind("CloudEffect"));
+    Wait(2);
+    EXPECT_TRUE(CanTap(*Find("LevelItems/Level1")));
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), "2,500");
+}
+
 TEST_F(Shell, RankRoundsCountDownAndEnd) {
     auto& rounds = QVGameManager::I().rankInfos = {{RankType::Daily, {0, 0}}, {RankType::Weekly, {0, 1}}};
     QVGameManager::I().UpdateRankTime(0, 0);
@@ -144,6 +177,11 @@ TEST_F(Shell, InstallsArePaidOnceAndAgainOnlyAfterAWeek) {
     PCF::CheckInstall();
     EXPECT_EQ(TextOf("RewadTip/Content/TipText"), "You earn 6,000 coins for install apps!");
     EXPECT_EQ(PlayerGD::r().CoinCount, 8000);
+
+    installed.insert(apps[3]);  // its popup is refused, so the bar hears of it at once
+    PCF::CheckInstall();
+    Wait(1);
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), "11,000");
 
     installed = {apps[0]};  // back within the week
     EXPECT_EQ(AppInstallManager::I().GetNewInstallCount(true, true), 0);

@@ -38,6 +38,15 @@ TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
 }
 
+TEST_F(StartUp, AConditionThatHoldsLateStillGetsItsFullSecond) {
+    Start();
+    Wait(4.8f);
+    PlayerGD::w().IsBuyRemoveAd = true;
+    Wait(0.8f);
+    EXPECT_FALSE(TryFind("CloudEffect"));
+    EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1));
+}
+
 TEST_F(StartUp, TheServerChoiceSetsHostsAndPorts) {
     struct Case {
         ServerIP choice;
@@ -63,9 +72,11 @@ TEST_F(StartUp, TheServerChoiceSetsHostsAndPorts) {
 TEST_F(StartUp, AChangeJustBeforeFocusLossOrQuittingIsOnDiskUnlessDataIsCleared) {
     Start();
     PDM::ChangeCoin(123);
+    PDM::SetLevelData("WaitingTable", 1, 7);
     Scene::Current().SetFocus(false);
     std::ifstream file(AccountDataManager::gameDataFile());
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), testing::HasSubstr("\"CoinCount\":2123"));
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}),
+                testing::AllOf(testing::HasSubstr("\"CoinCount\":2123"), testing::HasSubstr("WaitingTable")));
     PDM::ChangeCoin(1);
     Quit();
 

@@ -1,4 +1,7 @@
 #include "EngineTest.h"
+#include "bingo/engine/BingoPCF.h"
+#include "bingo/screens/BingoGridNode.h"
+#include "bingo/screens/BingoPanelBaseCtrl.h"
 
 namespace velmor {
 namespace {
@@ -32,6 +35,15 @@ TEST_F(FacadeTest, ALevelsOwnWindowIsOpenedAndClosedWithoutLosingTheDefault) {
     open(QVPCD::GetBigLevelConfig(1));
     close();  // for another level than the one it was opened for
     EXPECT_EQ(window->abName, "Plain/Bet");
+}
+
+TEST_F(FacadeTest, ADaubRequestListsItsCellAndACardWithoutAViewHasNoCellViews) {
+    const auto cell = std::make_shared<BingoGridNode>();
+    const NodeSelectMsg request = BingoPCF::CreateNodeSelectMsg({}, cell, BCCDAF::Nst_Auto);
+    EXPECT_EQ(request->B, BingoGridNodes{cell});
+
+    const RoundPlayer round = Deal("ClassicBingo", {0});
+    EXPECT_FALSE(BingoPCF::ToGridNode(BingoEngine::LastEngine->PanelDatas[0]->GetNode(0, 0)));
 }
 
 TEST_F(FacadeTest, GrantsReachTheRecordOrAreIgnored) {
