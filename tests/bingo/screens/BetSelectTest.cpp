@@ -2,9 +2,9 @@
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoPuzzleManager.h"
-#include "bingo/engine/ClassicBingoEngine.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/screens/bet/BetSelectUICtrl.h"
+#include "bingo/screens/bet/BingoKivraRuleUICtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
 #include "support/GameTest.h"
@@ -14,6 +14,7 @@ namespace velmor {
 namespace {
 
 constexpr int ClassicRoom = 1;
+constexpr int JackpotRoom = 11;
 
 class BetSelectTest : public GameTest {
 protected:
@@ -61,7 +62,7 @@ TEST_F(BetSelectTest, TheChoiceIsShownPaidOnceAndHandedToTheRound) {
     EXPECT_EQ(BingoEngine::PanelCount, 4);
     EXPECT_EQ(BingoEngine::PerCardBet, 5);
     EXPECT_EQ(PlayerGOD::r().LastBetCount, 5);
-    EXPECT_TRUE(WaitUntil([] { return !IsOpen(UITypeDefine::BetSelectUI); }));
+    EXPECT_TRUE(WaitUntil([] { return IsOpen(UITypeDefine::GameMain); }));
     EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));
 }
 
@@ -143,7 +144,7 @@ TEST_F(BetSelectTest, AFirstVisitLeadsThroughTheRulesAndTheGuideToOnePaidRound) 
     Tap(play);
     EXPECT_EQ(Gems(), gems - 4);
     EXPECT_TRUE(TouristGuideManager::IsFinished(2));
-    EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && !IsOpen(UITypeDefine::BetSelectUI); }));
+    EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && IsOpen(UITypeDefine::GameMain); }));
 }
 
 TEST_F(BetSelectTest, LaterTheRulesOpenOnlyOnRequestAndLeadToNoGuide) {
@@ -164,6 +165,34 @@ TEST_F(BetSelectTest, LaterTheRulesOpenOnlyOnRequestAndLeadToNoGuide) {
     Wait(1);
     EXPECT_FALSE(IsOpen(UITypeDefine::BingoRuler));
     EXPECT_FALSE(TryFind("UIRoot/2"));
+}
+
+TEST_F(BetSelectTest, TheDemonstrationPlaysToAWinAndStartsAgain) {
+    TouristGuideManager::JumpTouristGuide();
+    Open(UITypeDefine::BingoRuler, JackpotRoom);
+    EXPECT_EQ(TextOf("RulerTitle"), "JACKPOT PALACE");
+    const auto first = BingoEngine::LastEngine;
+    Wait(7);
+    Show("rules-demonstration");
+    ASSERT_TRUE(WaitUntil([&] { return BingoEngine::LastEngine != first; }, 45));
+    EXPECT_FALSE(At(first->PanelDatas, 0)->BingoInfos.empty());
+    EXPECT_EQ(Find("PanelContaner")->ChildCount(), 1);
+}
+
+TEST_F(BetSelectTest, TheDemonstrationRestartsOnceAndNotAfterClosing) {
+    TouristGuideManager::JumpTouristGuide();
+    Open(UITypeDefine::BingoRuler, JackpotRoom);
+    for (int i = 0; i < 2; ++i) MessageManger::SendMessage(BingoGameEvent::RuleFinish);
+    Wait(2);
+    EXPECT_EQ(Find("PanelContaner")->ChildCount(), 1);
+
+    const auto last = BingoEngine::LastEngine;
+    Tap("Close");
+    Wait(0.2f);
+    MessageManger::SendMessage(BingoGameEvent::RuleFinish);
+    Wait(2);
+    EXPECT_FALSE(BingoKivraRuleUICtrl::I());
+    EXPECT_EQ(BingoEngine::LastEngine, last);
 }
 
 }  // namespace

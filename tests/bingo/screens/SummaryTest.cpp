@@ -68,7 +68,8 @@ protected:
 };
 
 TEST_F(SummaryTest, TheCountersEndOnWhatWasGrantedAndContinueReopensTheBet) {
-    PlayerGD::w().PlayerLevel = 3;  // too high for one round to raise
+    PlayerGD::w().PlayerLevel = 41;  // too high for one round to raise
+    PlayerGD::w().UnlockLevels.insert(QVPCD::GetCanUnlockBigLevel(41));
     const std::int64_t gems = PlayerGD::r().DiamonCount;
     OpenSummary({{Coin, 30}, {CoinTool, 2}, {Bingo, 3}, {MarkNumber, 14}, {DoubleAllWin, 1}, {Puzzle, 2}});
     Wait(1);

@@ -55,6 +55,7 @@ protected:
     Child<Node> _coinReward{this, "Content/RewadItems/CoinReward"};
     Child<Node> _diamonReward{this, "Content/RewadItems/DiamonReward"};
     Child<Node> _powerReward{this, "Content/RewadItems/PowerReward"};
+    OptionalChild<Node> _gainText{this, "Content/GainText"};
     Child<Node> _puzzlePart{this, "Content/PuzzlePart"};
     Child<Node> _rewardInfoPart{this, "Content/RewardInfoPart"};
     Child<Button> _skipButton{this, "Content/SkipButton", &BingoKivraSummaryUICtrl_Base::OnSkipButtonClick};

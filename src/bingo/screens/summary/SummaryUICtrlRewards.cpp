@@ -19,6 +19,7 @@ using enum ItemType;
 constexpr std::array commonRewardItemTypes{CoinTool, DiamondTool, XpTool, Bingo, MarkNumber, Puzzle};
 constexpr std::array ExperienceBonuses{XpTool, MarkNumber, DoubleXp};
 constexpr float SlideSeconds = 0.5f;
+constexpr float GainTextRise = 80;
 
 }  // namespace
 
@@ -122,7 +123,8 @@ void SummaryUICtrl::LaunchIcons(ItemType type, int count, Vec2 from, FlyMoveType
         if (index != 0 || _leaving) return;
         LerpAddRewardItemText(type);
         AnimationExtension::OrderPlay(icon->Get<ClipPlayer>());
-        TipUIManagerCtrl::I()->ShowFlyText(icon->WorldPosition(), "+" + NumberExtention::ToKMBStr(count));
+        TipUIManagerCtrl::I()->ShowFlyText(icon->WorldPosition(), "+" + NumberExtention::ToKMBStr(count), GainTextRise,
+                                           {}, _gainText);
     };
 
     MultipleFlyData flight;

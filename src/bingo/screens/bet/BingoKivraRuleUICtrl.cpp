@@ -1,0 +1,109 @@
+#include "bingo/screens/bet/BingoKivraRuleUICtrl.h"
+
+#include "bingo/engine/BingoPCF.h"
+#include "bingo/engine/QVPCD.h"
+#include "bingo/engine/RuleEngine.h"
+#include "bingo/screens/CellItems.h"
+#include "framework/SchudleManger.h"
+#include "framework/ui/NodeExtention.h"
+#include "framework/ui/UIManager.h"
+#include "shared/tables/GameRuleConfig.h"
+#include "shared/tables/TableDataMannager.h"
+
+namespace velmor {
+namespace {
+
+constexpr int FramesBeforeRestart = 5;
+
+/// None for a room that has no demonstration.
+std::shared_ptr<BingoEngine> CreateRuleEngine(const LevelConfigPtr& room) {
+    if (QVPCD::IsClassicSpecial(room)) return BingoEngine::Create<ClassicSpecialRuleEngine>();
+    if (QVPCD::IsSpecial(room)) return BingoEngine::Create<SpecialBingoRuleEngine>();
+    return nullptr;
+}
+
+std::shared_ptr<const GameRuleConfig> FindRule(const std::string& room) {
+    const auto rows = TableDataMannager::I().GetTableRowDatas<GameRuleConfig>();
+    if (!rows) return nullptr;
+    const auto row = std::ranges::find_if(*rows, [&](const auto& rule) { return rule->GameType == room; });
+    return row == rows->end() ? nullptr : *row;
+}
+
+std::string InCapitals(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+}  // namespace
+
+void BingoKivraRuleUICtrl::OnCreate() {
+    BingoGameRuleBase::OnCreate();
+    PanelContaner = _panelContaner;
+    TempContaner = _tempContaner;
+    DoSpecilSet();
+    gameContents.emplace(ClassicBingoEngine::LevelConfig);
+}
+
+void BingoKivraRuleUICtrl::DoSpecilSet() {
+    if (ClassicBingoEngine::RoomName() != "BingoFuzzle") return;
+    PanelContaner->SetScale(0.4f);
+    TempContaner->SetScale(0.4f);
+}
+
+void BingoKivraRuleUICtrl::OnStart() {
+    BingoGameRuleBase::OnStart();
+    ShowRuleText();
+    SchudleManger::I().NextFrame([] { UIManager::I().UpdateRenderIndexs(); });
+    gameContents.value().Begin();
+}
+
+void BingoKivraRuleUICtrl::OnDestroy() {
+    BingoGameRuleBase::OnDestroy();
+    if (gameContents) gameContents->Close();
+}
+
+void BingoKivraRuleUICtrl::ShowRuleText() {
+    config = FindRule(ClassicBingoEngine::RoomName());
+    if (!config) return;
+    _rulerText->SetText(config->Descript);
+    _rulerTitle->SetText(InCapitals(ClassicBingoEngine::LevelConfig->Name));
+}
+
+void BingoKivraRuleUICtrl::StartInit() {
+    _restartPending = false;
+    PanelCtrls.clear();
+    Engine = CreateRuleEngine(ClassicBingoEngine::LevelConfig);
+    if (!Engine) return;
+    PanelTemplate = QVPCD::LoadPanel(ClassicBingoEngine::LevelConfig->PanelPath, PanelContaner);
+    if (!PanelTemplate) return;
+    PanelTemplate->SetLocalPosition({0, 0});
+    BingoGameRuleBase::StartInit();
+    gameContents.value().StartGame(Engine.get());
+}
+
+void BingoKivraRuleUICtrl::CreateStartFreeItems() {
+    ShowFreeItemCreateAni(Require(QVREngine()).DoStartCreateFreeItems());
+    for (const BingoNodePtr& centre : Engine->GetAllPanelCenterNodes()) {
+        const Ref<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(centre);
+        if (!view->FreeCenter) continue;
+        DoSelectNode(BingoPCF::CreateNodeSelectMsg(view, BingoPCF::ToGridNode(centre), BCCDAF::Nst_StartFree));
+    }
+    SchudleManger::I().Schudle({At(PanelCtrls, 0), [this] { taskQuence->ExeTask(); }}, 1);
+}
+
+void BingoKivraRuleUICtrl::ShowFreeItemCreateAni(const BingoNodes& cells) {
+    CellItems::Drop(cells, TempContaner);
+}
+
+void BingoKivraRuleUICtrl::OnRuleFinish() {
+    if (std::exchange(_restartPending, true)) return;
+    BingoGameRuleBase::OnRuleFinish();
+    taskQuence->ClearnTask();
+    NodeExtention::DestroyChilds(PanelContaner);
+    NodeExtention::DestroyChilds(TempContaner);
+    PanelCtrls.clear();
+    SchudleManger::I().NextFrame(FramesBeforeRestart, {this, &BingoKivraRuleUICtrl::StartInit});
+    gameContents.value().GameOver(1);
+}
+
+}  // namespace velmor
