@@ -1,0 +1,315 @@
+#include "support/GameScreenTest.h"
+
+#include "app/defines/ProjectMessage.h"
+#include "app/defines/UITypeDefine.h"
+#include "bingo/engine/UsePowerParm.h"
+#include "bingo/screens/QVEnvets.h"
+#include "framework/AppConst.h"
+#include "framework/MessageManger.h"
+#include "framework/ui/UIManager.h"
+
+namespace velmor {
+namespace {
+
+struct Round {
+    int cards;
+    bool small;
+    bool autoDaub;
+    int level = 1;
+};
+
+std::string NameOf(const Round& round) {
+    return fmt::format("Room{}With{}{}Cards{}", round.level, round.cards, round.small ? "Small" : "Big",
+                       round.autoDaub ? "Auto" : "ByHand");
+}
+
+class WholeRoundTest : public GameScreenTest, public testing::WithParamInterface<Round> {
+protected:
+    BingoGridNodes Missed(int card) const {
+        if (!Card(card).PanelData->IsActive()) return {};
+        return Card(card).GetMissNodes(Caller().AleryCallNumbers);
+    }
+
+    void DaubByHand() {
+        for (int card = 0; card < GetParam().cards; ++card) {
+            for (const BingoGridNodePtr& cell : Missed(card)) {
+                while (!screen->IsNowPage(card)) {
+                    Drag({667, 150}, {667, 450});
+                    Wait(0.4f);
+                }
+                TapCell(cell);
+            }
+        }
+    }
+};
+
+TEST_P(WholeRoundTest, DaubsEveryCalledNumberAndLeadsToTheSummary) {
+    const Round round = GetParam();
+    PlayerGOD::w().IsSmallCardModel = round.small;
+    PlayerGOD::w().IsAutoSelect = round.autoDaub;
+    StartRound(round.cards, round.level);
+    ASSERT_EQ(SizeOf(screen->PanelCtrls), round.cards);
+
+    for (int ball = 1; !IsOver() && !Caller().CallNumberIsFinish(); ++ball) {
+        WaitUntil([&] { return BallsCalled() > ball; }, 4);
+        Wait(0.7f);
+        if (!round.autoDaub) DaubByHand();
+        if (ball == 20) Show(NameOf(round));
+    }
+    Wait(0.7f);
+    if (!round.autoDaub) DaubByHand();
+    for (int card = 0; card < round.cards; ++card) {
+        EXPECT_THAT(Missed(card), testing::IsEmpty());
+        for (const BingoGridNodePtr& cell : Card(card).Grid->AllNodes) {
+            EXPECT_NE(cell->numberText->IsActive(), IsDaubed(cell));
+        }
+    }
+
+    ASSERT_TRUE(WaitUntil([&] { return !screen; }, 30));
+    EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::SummaryUI));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, WholeRoundTest,
+                         testing::Values(Round{1, true, false}, Round{2, true, true}, Round{2, false, false, 11},
+                                         Round{4, true, false}, Round{4, false, true}, Round{6, true, true, 11},
+                                         Round{6, false, false}, Round{1, false, true}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_F(GameScreenTest, ATapOnANumberThatWasNotCalledOnlyShakesItsCell) {
+    StartRound(1);
+    const BingoGridNodePtr cell = Cell(Caller().IsCalled(Cell(0)->NodeData->Number) ? 1 : 0);
+    TapCell(cell);
+    Step(2);
+    EXPECT_NE(cell->NodeObj->Scale().x, 1);
+    Wait(0.4f);
+    EXPECT_EQ(cell->NodeObj->Scale().x, 1);
+    EXPECT_FALSE(IsDaubed(cell));
+}
+
+TEST_F(GameScreenTest, ABingoLightsItsLineAndTheFourthEndsTheRound) {
+    StartRound(2);
+    Force({0, 6, 18, 24});
+    Wait(4);
+    Show("Bingo");
+    for (const int index : {0, 6, 12, 18, 24}) EXPECT_TRUE(Cell(index)->bingoEffect->IsActive());
+    EXPECT_TRUE(TryFind("BingoButtons/1"));
+    EXPECT_TRUE(TryFind("Rank/WINNER"));
+    Wait(3);
+    EXPECT_FALSE(TryFind("BingoEffect"));
+
+    for (const int card : {0, 1}) Force({0, 6, 18, 24, 2, 7, 17, 22, 10, 11, 13, 14, 4, 20}, card);
+    ASSERT_TRUE(WaitUntil([&] { return IsOver(); }, 5));
+    Wait(1.9f);
+    Show("MegaBingo");
+    EXPECT_EQ(FindAll("Rank/MEGA").size(), 2u);
+}
+
+TEST_F(GameScreenTest, SwitchingTheCardModeKeepsTheCardsAndSwipesWrapAround) {
+    StartRound(6);
+    EXPECT_EQ(screen->MaxPage, 1);
+    for (int card = 0; card < 6; ++card) EXPECT_TRUE(CanTap(*Card(card).GetNode()));
+
+    const auto chooseSmallCards = [&](bool small) {
+        PlayerGOD::w().IsSmallCardModel = small;
+        MessageManger::SendMessage(QVEnvets::CardShowModelChange, small);
+        Wait(0.5f);
+    };
+    chooseSmallCards(false);
+    EXPECT_TRUE(CanTap(*Card(1).GetNode()));
+    EXPECT_FALSE(CanTap(*Card(2).GetNode()));
+
+    Drag({667, 450}, {667, 150});
+    Wait(0.5f);
+    EXPECT_EQ(screen->NowPage, 3);
+    EXPECT_TRUE(CanTap(*Card(5).GetNode()));
+
+    chooseSmallCards(true);
+    EXPECT_EQ(Card(5).GetNode()->Scale(), (Vec2{0.65f, 0.6f}));
+    scene->screenSize = {1024, 768};
+    Wait(0.5f);
+    Show("SixCardsOnATablet");
+    EXPECT_GT(Card(5).GetNode()->Scale().y, 0.7f);
+    for (int card = 0; card < 6; ++card) EXPECT_TRUE(screen->IsNowPage(card) && CanTap(*Card(card).GetNode()));
+}
+
+TEST_F(GameScreenTest, TheCountdownLastsFourSecondsMoreThanItShowsAndAPauseHoldsEvenItsStart) {
+    StartRound(1);
+    CallAllBalls();
+    Wait(1);
+    screen->Stop();
+    Wait(30);
+    screen->Continue();
+    Wait(12.5f);
+    EXPECT_FALSE(IsOver());
+    Wait(1.2f);
+    EXPECT_TRUE(IsOver());
+}
+
+TEST_F(GameScreenTest, ExtraBallsCancelACountdownThatHasNotStartedYet) {
+    StartRound(1);
+    CallAllBalls();
+    const int drawn = BallsCalled();
+    Wait(1);
+    engine->AddCallNumber(6);
+    Wait(17);
+    EXPECT_EQ(BallsCalled(), drawn + 6);
+    EXPECT_FALSE(IsOver());
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 15));
+}
+
+TEST_F(GameScreenTest, NoBallIsCalledDuringAPauseOrAfterTheEnd) {
+    StartRound(1);
+    screen->Stop();
+    engine->AddCallNumber(1);
+    Wait(5);
+    EXPECT_EQ(BallsCalled(), 1);
+    screen->Continue();
+    Wait(3.2f);
+    EXPECT_EQ(BallsCalled(), 2);
+
+    screen->Stop();
+    screen->DoGameOver(BCCDAF::GO_Player);
+    engine->AddCallNumber(1);
+    screen->Continue();
+    Wait(8);
+    EXPECT_EQ(BallsCalled(), 2);
+}
+
+TEST_F(GameScreenTest, AnAutoDaubPowerShowsOnlyItsRightDaubs) {
+    StartRound(1);
+    const BingoNodePtr cell = Cell(3)->NodeData;
+    const auto use = std::make_shared<UsePowerParm>();
+    use->Item = {ItemType::AutoSelect2, 1};
+    use->Nodes = {cell, cell};
+    const NodeSelectResultPtr right = engine->DoSelectNode(cell->Panel, cell, BCCDAF::Nst_Tools);
+    const NodeSelectResultPtr repeated = engine->DoSelectNode(cell->Panel, cell, BCCDAF::Nst_Tools);
+    use->Set(BingoPCD::UsePowerResults, PowerDaubs{{cell, right}, {cell, repeated}});
+    MessageManger::SendMessage(BingoGameEvent::UsePowers, use);
+    Wait(0.5f);
+    EXPECT_EQ(FindAll("BingoGameContent/TempContaner/TypeIcon").size(), 1u);
+    Wait(3);
+    EXPECT_TRUE(Cell(3)->autoSelected->IsActive());
+    EXPECT_TRUE(right->TaskQuence->TaskIsFinish());
+    EXPECT_FALSE(repeated->TaskQuence);
+}
+
+TEST_F(GameScreenTest, AnExtraBallLandsOnItsCellOnEveryPageAndIsCalledOnceDaubed) {
+    PlayerGOD::w().IsSmallCardModel = false;
+    StartRound(4);
+    const int drawn = SizeOf(Caller().WillCallNumbers);
+    engine->PowersManager->NowUseType = {ItemType::AddBall, 1};
+    PDM::ChangePower(engine->PowersManager->NowUseType);
+    engine->PowersManager->ChangeState(PowerState::PowerUp);
+    screen->QVEngine()->UsePowerItem();
+    Wait(1.3f);
+
+    int items = 0;
+    for (int card = 0; card < 4; ++card) {
+        for (const BingoGridNodePtr& cell : Card(card).Grid->AllNodes) {
+            if (cell->NodeData->NodeType.ItemType() != ItemType::AddBall) continue;
+            ++items;
+            EXPECT_EQ(cell->typeIcon->Parent(), cell->NodeObj);
+            EXPECT_EQ(cell->typeIcon->SiblingIndex() + 1, cell->numberText->SiblingIndex());
+            Card(card).SelectNode(cell, BCCDAF::Nst_Guide);
+        }
+    }
+    Wait(1.3f);
+    EXPECT_EQ(items, 4);
+    EXPECT_EQ(SizeOf(Caller().WillCallNumbers), drawn + 4);
+}
+
+TEST_F(GameScreenTest, TheRocketCompletesALineOnEveryPage) {
+    PlayerGOD::w().IsSmallCardModel = false;
+    StartRound(4);
+    screen->UseRocket();
+    Wait(4.2f);
+    EXPECT_TRUE(IsOver());
+    for (const BingoPanelPtr& card : engine->PanelDatas) EXPECT_FALSE(card->BingoInfos.empty());
+}
+
+TEST_F(GameScreenTest, QuittingLeadsToTheMapAndOnlyGoogleSkipsTheBanner) {
+    for (const GameChannel channel : {GameChannel::Google, GameChannel::Amazon, GameChannel::None}) {
+        AppConst::Channel = channel;
+        StartRound(1);
+        MessageManger::SendMessage(ProjectMessage::QuitGameIn);
+        Wait(0.5f);
+        EXPECT_EQ(bool(TryFind("GameOverTip")), channel != GameChannel::Google);
+        ASSERT_TRUE(WaitUntil([&] { return !screen; }));
+        EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::LevelMapUI));
+        UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);
+        Wait(2);
+    }
+}
+
+TEST_F(GameScreenTest, TheMissedBallTipMarksWhatWasCalledButNotDaubed) {
+    StartRound(2);
+    CallAllBalls();
+    const auto& called = Caller().AleryCallNumbers;
+    const std::size_t missed = Card(0).GetMissNodes(called).size() + Card(1).GetMissNodes(called).size();
+    screen->CheckShowTipMissBall(BCCDAF::GO_Player);
+    screen->DoGameOver(BCCDAF::GO_Player);
+    EXPECT_GT(missed, 0u);
+    EXPECT_EQ(FindAll("GirdItem/MissIcon").size(), missed);
+}
+
+TEST_F(GameScreenTest, AJackpotCardTicksOffItsNumbers) {
+    StartRound(1, 11);
+    const BingoPanel& card = *Card().PanelData;
+    const int number = At(card.GetA<std::vector<int>>(), 0);
+    EXPECT_EQ(TextOf("Jackpot/Prize"), std::to_string(card.GetB<int>()));
+    EXPECT_EQ(TextOf("Ball0/Number"), std::to_string(number));
+    EXPECT_FALSE(TryFind("Ball0/On"));
+    Card().SelectNodeByNumber(number, BCCDAF::Nst_Auto);
+    Step(2);
+    EXPECT_TRUE(TryFind("Ball0/On"));
+    EXPECT_EQ(TextOf("Selectd/Number"), std::to_string(number));
+}
+
+class TutorialRoundTest : public GameScreenTest {
+protected:
+    void StartWithout(std::initializer_list<int> steps) {
+        for (const int step : steps) TouristGuideManager::SetTouristGuideState(step, -1);
+        StartRound(1);
+    }
+};
+
+TEST_F(TutorialRoundTest, LeadsThroughTheSettingsToTheFirstBall) {
+    StartWithout({17, 16, 3, 8});
+    Wait(1);
+    Tap("17/Hole");
+    Wait(1.5f);
+    Show("SettingsStep");
+    Tap("16/Hole");
+    Wait(2.5f);
+    Show("DaubLesson");
+    EXPECT_FALSE(TryFind("GameSetUI"));
+    EXPECT_THAT(Caller().AleryCallNumbers, testing::ElementsAre(Cell(2)->NodeData->Number));
+}
+
+TEST_F(TutorialRoundTest, ResumesAtTheSettingsStepWithItsWindow) {
+    StartWithout({16, 3, 8});
+    Wait(1);
+    EXPECT_TRUE(TryFind("GameSetUI"));
+    EXPECT_TRUE(TryFind("16"));
+    EXPECT_EQ(BallsCalled(), 0);
+}
+
+TEST_F(TutorialRoundTest, ResumesAtTheDaubLessonAndWaitsForASlowPlayer) {
+    StartWithout({3, 8});
+    for (const int index : {2, 7, 17, 22}) {
+        Wait(index == 22 ? 40 : 4);
+        ASSERT_FALSE(IsOver());
+        EXPECT_EQ(Caller().AleryCallNumbers.back(), Cell(index)->NodeData->Number);
+        TapCell(Cell(index));
+        Step(2);
+        EXPECT_TRUE(IsDaubed(Cell(index)));
+    }
+    Wait(3);
+    EXPECT_EQ(Card().PanelData->BingoInfos.size(), 1u);
+    EXPECT_TRUE(TryFind("8"));
+    screen->EndGuide(8, {});
+    EXPECT_TRUE(IsOver());
+}
+
+}  // namespace
+}  // namespace velmor
