@@ -88,6 +88,7 @@ TEST_F(SummaryTest, TheCountersEndOnWhatWasGrantedAndContinueReopensTheBet) {
     EXPECT_FALSE(TryFind("BingoReward"));
     EXPECT_EQ(TextOf("DiamonReward/Count"), std::to_string(PlayerGD::r().DiamonCount - gems));
     EXPECT_EQ(TextOf("XpReward/Count"), std::to_string(engine->GetNRR(Xp)));
+    EXPECT_EQ(TextOf("TopBar/Diamond/Text"), std::to_string(PlayerGD::r().DiamonCount));
     EXPECT_EQ(TextOf("ProgressValue"), "2/4");
     EXPECT_EQ(CoversShown(), 2);
     Tap("ContiuneButton");

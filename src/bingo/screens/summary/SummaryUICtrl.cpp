@@ -14,6 +14,7 @@
 #include "framework/storage/CanSaveEventManager.h"
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
+#include "lobby/QVTopBarCtrl.h"
 #include "ui/tutorial/CoomTouristGuidUICtrl.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
@@ -194,6 +195,8 @@ void SummaryUICtrl::ShowSendSystemGift() {
 }
 
 void SummaryUICtrl::DoSummarFinish() {
+    // The rewards were granted unannounced, so that the bar would not give them away.
+    if (const auto bar = QVTopBarCtrl::I()) bar->UpdateUI();
     _contiuneButton->GetNode()->SetActive(true);
     _skipButton->GetNode()->SetActive(false);
     taskQuence.ExeTask();
