@@ -6,6 +6,7 @@
 #include "bingo/screens/RegisterCards.h"
 #include "bingo/screens/bet/RegisterBetScreens.h"
 #include "bingo/screens/hud/RegisterHud.h"
+#include "bingo/screens/rooms/RegisterRooms.h"
 #include "bingo/screens/summary/RegisterSummary.h"
 #include "framework/RegisterFramework.h"
 #include "lobby/RegisterLobby.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     ComponentType::Register<StartMain>();
     RegisterBetScreens();
     RegisterSummary();
+    RegisterRooms();
     SDKManager::RegisterDesktopClasses();
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bingo/screens/rooms/ThemedRoomView.h"
+
+namespace velmor {
+
+/// Base of the rooms whose cells start under two layers. A daub clears its own cell and knocks one layer off each
+/// neighbour; the rule daubs a neighbour that loses its last.
+class LayeredRoomView : public ThemedRoomView {
+public:
+    bool RulerCanRamdomDad() const override { return false; }
+
+protected:
+    struct Theme {
+        Ref<Node> stackLayer;
+        Ref<Node> stack;
+        /// Flies from the daubed cell to each neighbour.
+        Ref<Node> missile;
+        const char* sound;
+    };
+
+    virtual Theme GetTheme() const = 0;
+    virtual void ShowStack(const Node& stack, int layers) const = 0;
+    virtual void OnNeighbourHit(const Ref<Node>& /*cell*/, int /*layersBefore*/) {}
+    virtual void OnDaubShown(const NodeSelectResult&, int /*layersBefore*/) {}
+
+    void InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) override;
+    void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override;
+
+private:
+    struct Cover {
+        Ref<Node> stack;
+        int layers = 2;
+    };
+
+    void HitNeighbour(const NodeSelectResultPtr& daub, const BingoNodePtr& neighbour);
+    void ShowCover(const BingoNodePtr& cell) const { ShowStack(*_covers.at(cell).stack, _covers.at(cell).layers); }
+
+    std::map<BingoNodePtr, Cover> _covers;
+};
+
+}  // namespace velmor
