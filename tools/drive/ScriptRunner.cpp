@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "drive/Autoplayer.h"
 #include "drive/Monkey.h"
 #include "drive/Screens.h"
 #include "framework/ui/UIManager.h"
@@ -65,7 +66,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"clock", 1, 1, &ScriptRunner::MoveClock},  {"open", 1, 1, &ScriptRunner::Open},
         {"text", 1, 1, &ScriptRunner::PrintText},   {"expect", 2, SIZE_MAX, &ScriptRunner::Expect},
         {"tree", 0, 1, &ScriptRunner::PrintTree},   {"shot", 1, 1, &ScriptRunner::Shoot},
-        {"monkey", 1, 1, &ScriptRunner::RunMonkey},
+        {"monkey", 1, 1, &ScriptRunner::RunMonkey}, {"autoplay", 1, 3, &ScriptRunner::Autoplay},
     };
 
     std::istringstream stream(line);
@@ -141,6 +142,11 @@ void ScriptRunner::PrintTree(const Words& words) {
 
 void ScriptRunner::Shoot(const Words& words) {
     _host.Shoot(words[0]);
+}
+
+void ScriptRunner::Autoplay(const Words& words) {
+    const auto count = [&](std::size_t i) { return i < words.size() ? static_cast<int>(Number(words[i])) : 1; };
+    Autoplayer(_host, count(1), count(2)).Play(count(0));
 }
 
 void ScriptRunner::RunMonkey(const Words& words) {

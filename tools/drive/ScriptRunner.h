@@ -36,6 +36,7 @@ private:
     void Expect(const Words& words);
     void PrintTree(const Words& words);
     void Shoot(const Words& words);
+    void Autoplay(const Words& words);
     void RunMonkey(const Words& words);
 
     std::ostream& _output;

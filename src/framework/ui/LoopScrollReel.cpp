@@ -82,7 +82,8 @@ void LoopScrollReel::UpdateItems(float distance) {
     float edge = anchor.Position(direction) + anchor.GetSizeDir(direction) / 2 * away;
     int dataIndex = anchor.dataIndex;
 
-    const auto gone = std::ranges::stable_partition(reelItems, [&](auto& cell) { return !IsOutTheBouns(cell, distance); });
+    const auto gone =
+        std::ranges::stable_partition(reelItems, [&](auto& cell) { return !IsOutTheBouns(cell, distance); });
     std::vector<ReelCell> moveOutItems(gone.begin(), gone.end());
     reelItems.erase(gone.begin(), gone.end());
 

@@ -16,7 +16,9 @@ void BingoSlotsPanelCtrl::OnCreate() {
 void BingoSlotsPanelCtrl::OnStart() {
     for (int reel = 0; reel < machine.reels->ChildCount(); ++reel) {
         const Ref<Node> strip = machine.reels->Child(reel);
-        const auto bind = [=, this](Ref<Node> item, int index, int row) { ReelItemUpdateIndex(reel, item, index, row); };
+        const auto bind = [=, this](Ref<Node> item, int index, int row) {
+            ReelItemUpdateIndex(reel, item, index, row);
+        };
         const Ref<SlotReelSpinner> spinner = strip->Get<SlotReelSpinner>();
         spinner->Init(reel, 1, {this, bind}, machine.reelItem, strip);
         spinner->CreateItems(0);

@@ -124,7 +124,8 @@ void DiamonPointPanelCtrl::Refill(const GemRefills& falls) {
         const BingoGridNodePtr target = BingoNodeToGridNode(fall.Cell);
         const int column = fall.Cell->HoriIndex;
         const int fromRow = fall.Cell->VertIndex - fall.DropDistance;
-        _gems[target] = fromRow < 0 ? CreateDiamon(column, fall.Colour, -fromRow) : before.at(Grid->GetNode(column, fromRow));
+        _gems[target] =
+            fromRow < 0 ? CreateDiamon(column, fall.Colour, -fromRow) : before.at(Grid->GetNode(column, fromRow));
         FlyTo(_gems[target].node, target->NodeObj, FallSeconds);
     }
 }
@@ -144,7 +145,8 @@ void DiamonPointPanelCtrl::ReleaseDiamon(const BingoGridNodePtr& cell) {
     objPool.Release(GemKey(gem.kind), gem.node);
 }
 
-Ref<Node> DiamonPointPanelCtrl::TakeFromPool(const std::string& key, const Ref<Node>& original, const Ref<Node>& layer) {
+Ref<Node> DiamonPointPanelCtrl::TakeFromPool(const std::string& key, const Ref<Node>& original,
+                                             const Ref<Node>& layer) {
     return objPool.Get<Ref<Node>>(key, [=] { return PCF::CreateObj(original, layer); });
 }
 

@@ -73,7 +73,8 @@ void KillDragonPanelCtrl::AppendBlow(Sequence& sequence, Player_IC& attacker, Pl
 
 void KillDragonPanelCtrl::EndAttack() {
     isAttacking = false;
-    if (attackQueue.empty() && !PanelData->IsActive()) return DoGameFinish(PanelData->PanelSate == PanelSate::BingoRight);
+    if (attackQueue.empty() && !PanelData->IsActive())
+        return DoGameFinish(PanelData->PanelSate == PanelSate::BingoRight);
     AttackAni();
 }
 
@@ -82,11 +83,11 @@ void KillDragonPanelCtrl::DoGameFinish(bool isWin) {
     _winLose->SetActive(true);
     SkeletalAniPCF::LoopPlaySkeletalUIAniPart(_winLose, isWin ? "win" : "lose", 0.5f);
     After(3.5f, Then([this, isWin] {
-        _showingTheEnd = false;
-        if (isWin) return ResumeBingoSteps();
-        ShowLoseEffect(false, {});
-        MessageManger::SendMessage(BingoGameEvent::BingoFail, Ref<BingoPanelBaseCtrl>(this));
-    }));
+              _showingTheEnd = false;
+              if (isWin) return ResumeBingoSteps();
+              ShowLoseEffect(false, {});
+              MessageManger::SendMessage(BingoGameEvent::BingoFail, Ref<BingoPanelBaseCtrl>(this));
+          }));
 }
 
 void KillDragonPanelCtrl::ShowBingoEffect(TaskQuence& task) {

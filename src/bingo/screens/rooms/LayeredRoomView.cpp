@@ -35,12 +35,12 @@ void LayeredRoomView::HitNeighbour(const NodeSelectResultPtr& daub, const BingoN
     const Ref<Node> missile = CopyOnto(GetTheme().missile, CellObj(daub->Node));
     FlyTo(missile, CellObj(neighbour), 0.3f)->OnComplete(Destroying(missile));
     After(0.3f, Then([=, this] {
-        ShowCover(neighbour);
-        OnNeighbourHit(CellObj(neighbour), layersBefore);
-        for (const NodeSelectResultPtr& cleared : daub->GetB<NodeSelectResults>()) {
-            if (cleared && cleared->Node == neighbour) DoSelectRightNode(cleared);
-        }
-    }));
+              ShowCover(neighbour);
+              OnNeighbourHit(CellObj(neighbour), layersBefore);
+              for (const NodeSelectResultPtr& cleared : daub->GetB<NodeSelectResults>()) {
+                  if (cleared && cleared->Node == neighbour) DoSelectRightNode(cleared);
+              }
+          }));
 }
 
 }  // namespace velmor

@@ -9,8 +9,8 @@
 #include "bingo/screens/rooms/MapleLeafPanelCtrl.h"
 #include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
 #include "bingo/screens/rooms/MermaidPanelCtrl.h"
-#include "bingo/screens/rooms/WallStreetPanelCtrl.h"
 #include "bingo/screens/rooms/SlotsDropSpinner.h"
+#include "bingo/screens/rooms/WallStreetPanelCtrl.h"
 
 namespace velmor {
 

@@ -7,7 +7,8 @@ namespace velmor {
 void SlotsDropSpinner::CreateItems(int startIndex) {
     if (!BeginStrip()) return;
     FillContainer(RowCount());
-    for (const Ref<Node>& child : contaner->Children()) Bind(reelItems.emplace_back(ReelCell{child, startIndex++, -1, {}}));
+    for (const Ref<Node>& child : contaner->Children())
+        Bind(reelItems.emplace_back(ReelCell{child, startIndex++, -1, {}}));
     RestItemPos(moveRange.B);
 }
 
@@ -31,7 +32,7 @@ void SlotsDropSpinner::MoveDistance(float distance, float time, float delay) {
 
 void SlotsDropSpinner::BuildResult() {
     while (SizeOf(reelItems) < RowCount()) reelItems.push_back({TakeItem(), 0, -1, {}});
-    for (int row = 0; ReelCell& cell : reelItems) {
+    for (int row = 0; ReelCell & cell : reelItems) {
         cell.posIndex = row++;
         Bind(cell);
     }

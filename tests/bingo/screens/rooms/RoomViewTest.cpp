@@ -1,0 +1,125 @@
+#include "bingo/engine/rooms/RoomData.h"
+#include "framework/NumberExtention.h"
+#include "platform/widgets/Image.h"
+#include "support/GameScreenTest.h"
+
+namespace velmor {
+namespace {
+
+class RoomViewTest : public GameScreenTest {
+protected:
+    enum Level { Magic = 2, Maple, Slots, Maya, Gems, Dragon, Mermaid, Treasure, Street };
+
+    void Enter(int level, int cards = 1) {
+        StartRound(cards, level);
+        Caller().Stop();
+        Wait(2.5f);
+    }
+
+    Ref<Node> Part(std::string_view path) const { return Card().GetNode()->Find(path); }
+    int Counter() const { return QVPCD::GetCollectData<int>(Card().PanelData.get()); }
+    bool IsWon() const { return Card().PanelData->PanelSate == PanelSate::BingoRight; }
+
+    /// Daubs in a scattered order, faster than any room animates.
+    void Daub(int count) {
+        for (int i = 0; i < 25 && count > 0 && !IsWon(); ++i) {
+            if (IsDaubed(Cell(i * 7 % 25))) continue;
+            Force({i * 7 % 25});
+            Wait(0.2f);
+            --count;
+        }
+    }
+
+    static int ActiveChildren(const Ref<Node>& node) {
+        return static_cast<int>(std::ranges::count_if(node->Children(), [](auto& child) { return child->IsActive(); }));
+    }
+};
+
+class EveryRoomViewTest : public RoomViewTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryRoomViewTest, HurriedDaubsNeverStallTheRound) {
+    Enter(GetParam(), 2);
+    Daub(8);
+    Wait(3);
+    Show("room-" + std::to_string(GetParam()));
+    Daub(25);
+    int finished = 0;
+    for (const BingoGridNodePtr& cell : Card(1).Grid->AllNodes) {
+        if (!IsDaubed(cell)) Card(1).SelectNode(cell, BCCDAF::Nst_Tools);
+    }
+    Wait(1);
+    for (const int card : {0, 1}) finished += !Card(card).PanelData->IsActive();
+    // A card that was not planned to win cannot be made to.
+    if (finished < 2) CallAllBalls();
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::Range(2, 11));
+
+TEST_F(RoomViewTest, GemsEndOnTheCellsThatTheRuleGaveThem) {
+    Enter(Gems);
+    Daub(5);
+    Wait(8);
+    EXPECT_EQ(ActiveChildren(Part("DimmonContaner")), 25);
+    for (const Ref<Node>& gem : Part("DimmonContaner")->Children()) {
+        if (!gem->IsActive()) continue;
+        const BingoGridNodePtr cell = Card().Grid->GetNodeByLocalPos(gem->LocalPosition());
+        EXPECT_EQ(gem->Name(), std::to_string(QVPCD::GetSpecilType(Require(cell).NodeData)));
+    }
+    EXPECT_EQ(TextOf("CollectPart/Point"), fmt::format("<color=white>{}</color>/300", Card().PanelData->GetA<int>()));
+}
+
+TEST_F(RoomViewTest, LeavesAgreeWithTheRuleWhenNeighboursAreDaubedInAHurry) {
+    Enter(Maple);
+    Force({0, 1, 5, 6});
+    Wait(5);
+    ASSERT_EQ(Part("MapleContaner")->ChildCount(), 25);
+    for (int i = 0; i < 25; ++i) {
+        const Ref<Node> stack = Part("MapleContaner")->Child(i);
+        EXPECT_EQ(stack->Child(0)->IsActive() + 2 * stack->Child(1)->IsActive(), Cell(i)->NodeData->GetA<int>()) << i;
+    }
+    EXPECT_TRUE(Part("ColletPart/Collects")->Child((Counter() - 1) / 10)->IsActive());
+}
+
+TEST_F(RoomViewTest, TreasureIsCountedToTheRulesTotal) {
+    Enter(Treasure);
+    Daub(16);
+    Wait(1.8f);
+    ASSERT_GT(Counter(), 0);
+    EXPECT_EQ(TextOf("CollectPart/Point"),
+              "<color=white>" + NumberExtention::ToMoneyStr(Counter()) + "</color>/10,000");
+}
+
+TEST_F(RoomViewTest, TheReelsDaubTheirNumbers) {
+    Enter(Slots);
+    int slot = 0;
+    while (QVPCD::GetSpecilType(Cell(slot)->NodeData) != CellKind::Slot) ++slot;
+    Force({slot});
+    Wait(6);
+    for (const BingoNodePtr& linked : Cell(slot)->NodeData->GetA<BingoNodes>())
+        EXPECT_FALSE(Card().BingoNodeToGridNode(linked)->numberText->IsActive());
+}
+
+TEST_F(RoomViewTest, NineBallsWithoutADaubLoseTheDuel) {
+    Enter(Dragon);
+    for (int ball = 0; ball < 9; ++ball) {
+        Caller().DoCallNumber();
+        Wait(0.6f);
+    }
+    Wait(3);
+    Show("room-7-lost");
+    EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
+    EXPECT_EQ(Part("CollectPart/Attackers/Player/Power/PowerValue")->Get<Image>()->FillAmount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+}
+
+TEST_F(RoomViewTest, NeighbouringGroundSharesNoEdge) {
+    Enter(Street);
+    Force({0, 1});
+    Wait(1);
+    EXPECT_FALSE(Cell(0)->background->Find("right")->IsActive());
+    EXPECT_EQ(ActiveChildren(Cell(0)->background) + ActiveChildren(Cell(1)->background), 6);
+}
+
+}  // namespace
+}  // namespace velmor

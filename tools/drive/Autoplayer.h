@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/host/HeadlessHost.h"
+
+namespace velmor {
+
+class BingoGameMainBase;
+
+/// Plays whole rounds from any screen, by taps and drags alone. It reads the game to know what to touch, as a player
+/// reads the screen, but changes nothing itself.
+class Autoplayer {
+public:
+    Autoplayer(HeadlessHost& host, int level, int cards) : _host(host), _level(level), _cards(cards) {}
+
+    /// Returns at the last round's summary. Throws when a round takes unreasonably long.
+    void Play(int rounds);
+
+private:
+    void Act();
+    /// False when no node of that path is within reach.
+    bool TryTap(std::string_view path);
+    bool AnswerWindow();
+    bool PlaceBet();
+    bool EnterRoom();
+    bool PlayCards(const BingoGameMainBase& screen);
+    /// Between two points given as fractions of the screen.
+    void Swipe(Vec2 from, Vec2 to);
+
+    HeadlessHost& _host;
+    int _level;
+    int _cards;
+};
+
+}  // namespace velmor
