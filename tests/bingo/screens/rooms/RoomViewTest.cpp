@@ -1,5 +1,7 @@
+#include "app/defines/UITypeDefine.h"
 #include "bingo/engine/rooms/RoomData.h"
 #include "framework/NumberExtention.h"
+#include "framework/ui/UIManager.h"
 #include "platform/widgets/Image.h"
 #include "support/GameScreenTest.h"
 
@@ -52,6 +54,21 @@ TEST_P(EveryRoomViewTest, HurriedDaubsNeverStallTheRound) {
     // A card that was not planned to win cannot be made to.
     if (finished < 2) CallAllBalls();
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 120));
+}
+
+TEST_P(EveryRoomViewTest, TheRulesDemonstrationWinsStartsAgainAndClosesMidway) {
+    TouristGuideManager::JumpTouristGuide();
+    ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(GetParam());
+    UIManager::I().OpenUI(UITypeDefine::BingoRuler);
+    Wait(8);
+    Show("rules-" + std::to_string(GetParam()));
+    const auto first = BingoEngine::LastEngine;
+    ASSERT_TRUE(WaitUntil([&] { return BingoEngine::LastEngine != first; }, 70));
+    EXPECT_EQ(At(first->PanelDatas, 0)->PanelSate, PanelSate::BingoRight);
+    Wait(4.2f);
+    Tap("BingoRuler/Content/Close");
+    Wait(7);
+    EXPECT_FALSE(BingoGameMainBase::I);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::Range(2, 11));
@@ -110,6 +127,20 @@ TEST_F(RoomViewTest, NineBallsWithoutADaubLoseTheDuel) {
     Show("room-7-lost");
     EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
     EXPECT_EQ(Part("CollectPart/Attackers/Player/Power/PowerValue")->Get<Image>()->FillAmount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+}
+
+TEST_F(RoomViewTest, AnInstantBingoDuringTheDragonsStrikeWinsTheDuel) {
+    Enter(Dragon);
+    int plain = 0;
+    while (QVPCD::GetSpecilType(Cell(plain)->NodeData) != CellKind::None) ++plain;
+    Cell(plain)->NodeData->ChangeItemType(ItemKind(ItemType::BingoTool));
+    for (int ball = 0; ball < 3; ++ball) Caller().DoCallNumber();
+    Wait(0.3f);
+    Force({plain});
+    Wait(2);
+    EXPECT_TRUE(IsWon());
+    EXPECT_TRUE(Part("CollectPart/WinLose")->IsActive());
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
 }
 

@@ -1,0 +1,112 @@
+#include <span>
+
+#include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
+#include "bingo/engine/BingoEngine.h"
+#include "platform/widgets/Button.h"
+#include "support/AppTest.h"
+#include "ui/tutorial/TouristGuideManager.h"
+
+namespace velmor {
+namespace {
+
+/// Every tap of the tutorial, in order. A path starts with the number of its step.
+constexpr std::array TutorialTaps{"7/Content/Yes", "1/Hole",        "4/Content/Ok",   "2/Play", "17/Hole",
+                                  "16/Hole",       "3/Hole",        "3/Hole",         "3/Hole", "3/Hole",
+                                  "8/Content/Ok",  "10/Content/Ok", "13/Content/Home"};
+constexpr std::array RewardPopupButtons{"Content/OkButton", "Buttons/OK", "Content/Later"};
+/// What takes a player through one round where the tutorial points at nothing.
+constexpr std::array UnguidedTaps{"BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow", "Level1", "EndGameButton",
+                                  "SummaryUI/Content/Lobby"};
+
+/// A new player, who only ever taps.
+struct NewPlayer : AppTest {
+    Ref<Node> WithinReach(const char* path) const {
+        for (const Ref<Node>& node : FindAll(path)) {
+            if (node->Get<Button>() && CanTap(*node)) return node;
+        }
+        return {};
+    }
+
+    /// Looks for a second first, as a window may be about to cover the button.
+    bool TapFirstOf(std::span<const char* const> paths) {
+        for (const char* path : paths) {
+            if (!WithinReach(path)) continue;
+            Wait(1);
+            if (const Ref<Node> button = WithinReach(path)) Tap(*button);
+            Wait(0.6f);
+            return true;
+        }
+        return false;
+    }
+
+    /// False when the tutorial has stalled before it.
+    bool Reach(const char* path) {
+        for (int tries = 0; tries < 120 && !WithinReach(path); ++tries) {
+            if (!TapFirstOf(RewardPopupButtons)) Wait(0.5f);
+        }
+        return static_cast<bool>(WithinReach(path));
+    }
+
+    void FollowTutorial(std::size_t taps) {
+        for (const char* const& path : std::span(TutorialTaps).first(taps)) {
+            ASSERT_TRUE(Reach(path)) << path;
+            TapFirstOf({&path, 1});
+        }
+    }
+
+    bool IsBackOnTheMap() const { return WithinReach("Level1") && !TryFind("SummaryUI"); }
+
+    void PlayOneRound() {
+        const int before = PlayerGOD::r().PlayBingoTimes;
+        for (int tries = 0; PlayerGOD::r().PlayBingoTimes == before || !IsBackOnTheMap(); ++tries) {
+            ASSERT_LT(tries, 600) << "stalled";
+            if (!TapFirstOf(TutorialTaps) && !TapFirstOf(RewardPopupButtons) && !TapFirstOf(UnguidedTaps)) Wait(0.5f);
+        }
+    }
+};
+
+TEST_F(NewPlayer, TheTutorialLeadsThroughAWonRoundBackToTheMapAndIsNotOfferedAgain) {
+    StartInLobby(false);
+    ASSERT_NO_FATAL_FAILURE(FollowTutorial(TutorialTaps.size()));
+    ASSERT_TRUE(WaitUntil([&] { return IsBackOnTheMap(); }));
+    Wait(2);
+    EXPECT_FALSE(TryFind("BetSelectUI"));
+    EXPECT_EQ(Require(BingoEngine::LastEngine).GetNRR(ItemType::Bingo), 1);
+    const auto wealth = [] { return std::pair(PlayerGD::r().CoinCount, PlayerGD::r().DiamonCount); };
+    const auto left = wealth();
+
+    Quit();
+    StartInLobby(false);
+    EXPECT_TRUE(IsBackOnTheMap());
+    EXPECT_EQ(wealth(), left);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+    for (const char* path : TutorialTaps) EXPECT_TRUE(TouristGuideManager::IsFinished(std::stoi(path))) << path;
+}
+
+TEST_F(NewPlayer, WhoDeclinesTheTutorialStillMeetsTheStoreLesson) {
+    StartInLobby(false);
+    ASSERT_TRUE(Reach("7/Content/No"));
+    TapFirstOf(std::array{"7/Content/No"});
+    EXPECT_FALSE(TouristGuideManager::IsFinished(10));
+    PlayOneRound();
+    EXPECT_TRUE(TouristGuideManager::IsFinished(10) && TouristGuideManager::IsFinished(13));
+}
+
+struct NewPlayerQuitting : NewPlayer, testing::WithParamInterface<std::size_t> {};
+
+TEST_P(NewPlayerQuitting, CanPlayOnAfterARestart) {
+    StartInLobby(false);
+    ASSERT_NO_FATAL_FAILURE(FollowTutorial(GetParam()));
+    ASSERT_TRUE(Reach(TutorialTaps[GetParam()]));
+
+    Quit();
+    StartInLobby(false);
+    PlayOneRound();
+    for (const int step : {7, 17, 16, 3, 10}) EXPECT_TRUE(TouristGuideManager::IsFinished(step)) << step;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachTap, NewPlayerQuitting, testing::Range<std::size_t>(0, TutorialTaps.size()));
+
+}  // namespace
+}  // namespace velmor
