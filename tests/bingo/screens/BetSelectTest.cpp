@@ -195,5 +195,23 @@ TEST_F(BetSelectTest, TheDemonstrationRestartsOnceAndNotAfterClosing) {
     EXPECT_EQ(BingoEngine::LastEngine, last);
 }
 
+class RoomRulesTest : public BetSelectTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RoomRulesTest, TheDemonstrationLoopsAndClosesInTheMiddle) {
+    TouristGuideManager::JumpTouristGuide();
+    Open(UITypeDefine::BingoRuler, GetParam());
+    const auto first = BingoEngine::LastEngine;
+    Wait(6);
+    Show("rules-" + std::to_string(GetParam()));
+    ASSERT_TRUE(WaitUntil([&] { return BingoEngine::LastEngine != first; }, 60));
+    EXPECT_EQ(At(first->PanelDatas, 0)->PanelSate, PanelSate::BingoRight);
+    Wait(4);
+    Tap("Close");
+    Wait(8);
+    EXPECT_FALSE(BingoKivraRuleUICtrl::I());
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemedRooms, RoomRulesTest, testing::Range(ClassicRoom + 1, JackpotRoom));
+
 }  // namespace
 }  // namespace velmor

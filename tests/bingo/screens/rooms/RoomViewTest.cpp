@@ -1,5 +1,7 @@
 #include "app/defines/UITypeDefine.h"
 #include "bingo/engine/rooms/RoomData.h"
+#include "bingo/screens/QVEnvets.h"
+#include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
 #include "framework/ui/UIManager.h"
 #include "platform/widgets/Image.h"
@@ -39,20 +41,22 @@ protected:
 
 class EveryRoomViewTest : public RoomViewTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryRoomViewTest, HurriedDaubsNeverStallTheRound) {
-    Enter(GetParam(), 2);
+TEST_P(EveryRoomViewTest, HurriedDaubsAndAModeSwitchNeverStallTheRound) {
+    Enter(GetParam(), 4);
     Daub(8);
     Wait(3);
     Show("room-" + std::to_string(GetParam()));
+    Daub(2);
+    PlayerGOD::w().IsSmallCardModel = false;
+    MessageManger::SendMessage(QVEnvets::CardShowModelChange, false);
+    Wait(1);
+    Show("room-big-" + std::to_string(GetParam()));
     Daub(25);
-    int finished = 0;
     for (const BingoGridNodePtr& cell : Card(1).Grid->AllNodes) {
         if (!IsDaubed(cell)) Card(1).SelectNode(cell, BCCDAF::Nst_Tools);
     }
     Wait(1);
-    for (const int card : {0, 1}) finished += !Card(card).PanelData->IsActive();
-    // A card that was not planned to win cannot be made to.
-    if (finished < 2) CallAllBalls();
+    CallAllBalls();
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 120));
 }
 
