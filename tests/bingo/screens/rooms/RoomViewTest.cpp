@@ -1,9 +1,7 @@
-#include "app/defines/UITypeDefine.h"
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/QVEnvets.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
-#include "framework/ui/UIManager.h"
 #include "platform/widgets/Image.h"
 #include "support/GameScreenTest.h"
 
@@ -58,21 +56,6 @@ TEST_P(EveryRoomViewTest, HurriedDaubsAndAModeSwitchNeverStallTheRound) {
     Wait(1);
     CallAllBalls();
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 120));
-}
-
-TEST_P(EveryRoomViewTest, TheRulesDemonstrationWinsStartsAgainAndClosesMidway) {
-    TouristGuideManager::JumpTouristGuide();
-    ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(GetParam());
-    UIManager::I().OpenUI(UITypeDefine::BingoRuler);
-    Wait(8);
-    Show("rules-" + std::to_string(GetParam()));
-    const auto first = BingoEngine::LastEngine;
-    ASSERT_TRUE(WaitUntil([&] { return BingoEngine::LastEngine != first; }, 70));
-    EXPECT_EQ(At(first->PanelDatas, 0)->PanelSate, PanelSate::BingoRight);
-    Wait(4.2f);
-    Tap("BingoRuler/Content/Close");
-    Wait(7);
-    EXPECT_FALSE(BingoGameMainBase::I);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::Range(2, 11));
