@@ -25,6 +25,9 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/QVTopBarCtrl.h"
+#include "lobby/windows/DailyBounsUICtrl.h"
+#include "lobby/windows/WelcomeUICtrl.h"
+#include "shared/time/TimeHelper.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -114,9 +117,29 @@ void LevelMapCommonLogic::DoLoadFinishThing() {
 
 void LevelMapCommonLogic::DoAddTask() {
     StartPlayBackground();
+    ShowWelComUI();
     CheckShowRate();
     CheckInviteReward();
     AddEmptyTask();
+}
+
+void LevelMapCommonLogic::ShowWelComUI() {
+    if (AppConst::Channel != GameChannel::Google) return;
+    const auto ask = [](TaskQuence& queue) {
+        WelcomeUICtrl::Show(UIManager::UIRoot(), [next = queue.Next()](bool) { next(); });
+    };
+    _taskQuence.AddTask({this, ask});
+}
+
+void LevelMapCommonLogic::CheckShowDailyBouns() {
+    if (TimeHelper::IsSameDay(DateTime::Now(), PlayerGD::r().LGVBT)) return;
+    const auto offer = [](TaskQuence& queue) {
+        DailyBounsUICtrl::Show([next = queue.Next()] {
+            next();
+            MessageManger::SendMessage(ProjectMessage::NeedCheckSyncData);
+        });
+    };
+    _taskQuence.AddTask({this, offer});
 }
 
 void LevelMapCommonLogic::ShowQuit() {

@@ -22,6 +22,8 @@ public:
 
     static void ShowQuit();
     void DoInviteReward();
+    /// Queues the daily bonus, unless it was collected today. Not part of the entry flow.
+    void CheckShowDailyBouns();
 
 private:
     void OnEnable() override;
@@ -35,6 +37,7 @@ private:
     void DoLoadFinishThing();
     void DoAddTask();
     void StartPlayBackground();
+    void ShowWelComUI();
     void CheckShowRate();
     void CheckInviteReward();
     void AddEmptyTask();

@@ -6,7 +6,7 @@ namespace velmor {
 namespace {
 
 /// A button that ends the app, by its window and its own name.
-constexpr std::pair<std::string_view, std::string_view> Exits[] = {{"QuitUI", "Yes"}};
+constexpr std::pair<std::string_view, std::string_view> Exits[] = {{"QuitUI", "Yes"}, {"WelcomeUI", "Close"}};
 
 }  // namespace
 

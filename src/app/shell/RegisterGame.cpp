@@ -10,6 +10,7 @@
 #include "bingo/screens/summary/RegisterSummary.h"
 #include "framework/RegisterFramework.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/windows/RegisterWindows.h"
 #include "ui/RegisterOverlays.h"
 #include "ui/RegisterUi.h"
 
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterHud();
     RegisterLobby();
     RegisterPopups();
+    RegisterWindows();
     ComponentType::Register<StartMain>();
     RegisterBetScreens();
     RegisterSummary();

@@ -19,6 +19,8 @@ public:
 
     /// Queues a gift for a player who can no longer pay his bet, twice in his life at most. Not part of the chain.
     static void CheckNeedSendSystemGift();
+    /// A step that shows the quests just finished, last first. Not part of the chain.
+    void DoCheckQuest();
     void DoAnalyseTask() {}
     /// For a layout group over the counters: lets them glide to their new places.
     void OnRewardItemsRebuild(bool isStart);
@@ -42,6 +44,7 @@ private:
     void CheckShowTouristGuideUI();
     void OpenGuideSoon(int step);
     void ShowSendSystemGift();
+    void DoShowQuestReward();
     void DoSummarFinish();
     /// Runs `action` only while the player has not left.
     Action WhileStaying(Action action);

@@ -1,0 +1,74 @@
+#include "lobby/windows/QuestFinihTipUICtrl.h"
+
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGOD.h"
+#include "app/services/PCF.h"
+#include "bingo/engine/QVPCD.h"
+#include "framework/SchudleManger.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/QVTopBarCtrl.h"
+#include "shared/text/StringHelper.h"
+#include "shared/time/TimeHelper.h"
+#include "ui/TopBarCtrl.h"
+#include "ui/anim/AnimationExtension.h"
+
+namespace velmor {
+namespace {
+
+constexpr float CloseSeconds = 0.4f;
+
+DateTime PlayerGOD::*ShareTimeOf(const GameTaskConfig& quest) {
+    return quest.groupBy == QuestGroupType::Daily ? &PlayerGOD::ShareDailyTime : &PlayerGOD::ShareWeeklyTime;
+}
+
+}  // namespace
+
+void QuestFinihTipUICtrl::Show(GameTaskMananger::FinishedQuest finishTask, Callback<void(bool)> callback) {
+    UIManager::I().OpenUI(UITypeDefine::QuestFinihTipUI, [=](Ref<Node> window) {
+        const auto popup = window->Get<QuestFinihTipUICtrl>();
+        popup->finishTask = finishTask;
+        popup->callback = callback;
+    });
+}
+
+bool QuestFinihTipUICtrl::TodayIsShare() const {
+    return TimeHelper::IsSameDay(DateTime::Now(), PlayerGOD::r().*ShareTimeOf(Quest()));
+}
+
+void QuestFinihTipUICtrl::SaveShareTime() const {
+    PlayerGOD::w().*ShareTimeOf(Quest()) = DateTime::Now();
+}
+
+void QuestFinihTipUICtrl::OnCreate() {
+    View::OnCreate();
+    AnimationExtension::OrderPlay(_content);
+}
+
+void QuestFinihTipUICtrl::OnStart() {
+    const GameTaskConfig& quest = Quest();
+    _title->SetText(quest.title);
+    _textContent->SetText(StringHelper::Format(quest.finishTip, quest.targetCount));
+    rewrdItemIc.BindChildren(*PCF::CreateObj(_toolItem, _toolItems));
+    rewrdItemIc.icon->SetSprite(QVPCD::LoadItemTypeSprite(quest.rewardType));
+    rewrdItemIc.icon->SetNativeSize();
+    rewrdItemIc.value->SetText(std::to_string(quest.rewardCount));
+}
+
+void QuestFinihTipUICtrl::DoCollectReward(bool isShare) {
+    if (std::exchange(isReward, true)) return;
+    const GameTaskConfig& quest = Quest();
+    GameTaskMananger::I().SetTaskState(quest.id, QuestState::WaitReSet);
+    QVPCD::ChangeItemData(quest.rewardType, quest.rewardCount, 1, true);
+    QVTopBarCtrl::FlyObj(quest.rewardType, quest.rewardCount, rewrdItemIc.icon->GetNode()->WorldPosition());
+
+    if (!TopBarCtrl::I()) return CloseUI(isShare);
+    SchudleManger::I().Schudle({this, [this, isShare] { CloseUI(isShare); }}, 1);
+}
+
+void QuestFinihTipUICtrl::CloseUI(bool isShare) {
+    AnimationExtension::ReserverPlay(_content);
+    UIManager::I().DelayColse(UITypeDefine::QuestFinihTipUI, CloseSeconds, true, true);
+    SchudleManger::I().Schudle([answer = callback, isShare] { answer(isShare); }, CloseSeconds);
+}
+
+}  // namespace velmor

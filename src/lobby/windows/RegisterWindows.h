@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmor {
+
+void RegisterWindows();
+
+}  // namespace velmor

@@ -1,0 +1,68 @@
+#include "lobby/windows/WelcomeUICtrl.h"
+
+#include "app/defines/ProjectDefine.h"
+#include "app/services/SDKManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "ui/anim/AnimationExtension.h"
+
+namespace velmor {
+namespace {
+
+constexpr char ConsentKey[] = "isAcceptPrivateKey";
+
+}  // namespace
+
+void WelcomeUICtrl::Show(const Ref<Node>& tfParent, Callback<void(bool)> callback) {
+    if (isAcceptPrivate()) return callback(true);
+    AssetLibrary::Resources().Instantiate(resPath, tfParent)->Get<WelcomeUICtrl>()->_onfinish = std::move(callback);
+}
+
+bool WelcomeUICtrl::isAcceptPrivate() {
+    return Preferences::GetInt(ConsentKey) == 1;
+}
+
+void WelcomeUICtrl::SetAcceptPrivate(bool accepted) {
+    Preferences::SetInt(ConsentKey, accepted ? 1 : 0);
+    Preferences::Save();
+}
+
+void WelcomeUICtrl::OnStart() {
+    AnimationExtension::OrderPlay(_content);
+}
+
+void WelcomeUICtrl::OnClickAccept() {
+    if (std::exchange(_accepted, true)) return;
+    AnimationExtension::ReserverPlay(_content);
+    SetAcceptPrivate(true);
+    StartRoutine(Finish());
+}
+
+Routine WelcomeUICtrl::Finish() {
+    co_await WaitSeconds(0.5f);
+    _onfinish(true);
+    GetNode()->Destroy();
+}
+
+void WelcomeUICtrl::OnClickTerms() {
+    Device::OpenUrl(ProjectDefine::TermHttpUrl);
+}
+
+void WelcomeUICtrl::OnClickPrivacy() {
+    Device::OpenUrl(ProjectDefine::PolicyHttpUrl);
+}
+
+void WelcomeUICtrl::OnCloseUI() {
+    SDKManager::I().QuitGame();
+}
+
+void AnimationExtent::OrderPlay(const Ref<ClipPlayer>& animation) {
+    AnimationExtension::OrderPlay(animation);
+}
+
+void AnimationExtent::ReserverPlay(const Ref<ClipPlayer>& animation) {
+    AnimationExtension::ReserverPlay(animation);
+}
+
+}  // namespace velmor
