@@ -163,7 +163,8 @@ TEST_F(LobbyWindows, TheQuestPopupPaysOnceHoweverItIsClosed) {
 TEST_F(LobbyWindows, LeaderboardRowsIgnoreLateAnswersForPlayersTheyNoLongerShow) {
     for (const RankType type : {RankType::Daily, RankType::Weekly}) {
         RankUICtrl::Ranking ranking;
-        for (int place = 0; place < 30; ++place) ranking.emplace_back(EnumName(type) + std::to_string(place), 1200 - place * 37);
+        for (int place = 0; place < 30; ++place)
+            ranking.emplace_back(EnumName(type) + std::to_string(place), 1200 - place * 37);
         CacheDataManager::I().Cache(RankUICtrl::RankingKey(type), ranking, 0);
     }
     CacheDataManager::I().Cache(RankUICtrl::SelfRankKey(RankType::Weekly), std::int64_t{1234}, 0);
@@ -194,7 +195,8 @@ TEST(LeaderboardTime, ZeroPrintsAsNothingAndOneDayCountsInHours) {
 
 TEST_F(LobbyWindows, TheGapHintReportsTwiceAndLeaves) {
     std::string events;
-    GapHintUI::ShowRestAdsUICtrl(UIManager::UIRoot(), [&] { events += "soon "; }, [&] { events += "over"; });
+    GapHintUI::ShowRestAdsUICtrl(
+        UIManager::UIRoot(), [&] { events += "soon "; }, [&] { events += "over"; });
     Wait(1);
     Show("gap-hint");
     EXPECT_EQ(events, "");

@@ -15,7 +15,8 @@ void SummaryUICtrl::DoCheckQuest() {
 }
 
 void SummaryUICtrl::DoShowQuestReward() {
-    auto quests = AttachDataExtention::GetData<std::vector<GameTaskMananger::FinishedQuest>>(this, this, UnshownQuestsKey);
+    auto quests =
+        AttachDataExtention::GetData<std::vector<GameTaskMananger::FinishedQuest>>(this, this, UnshownQuestsKey);
     if (quests.empty()) return taskQuence.ExeTask();
     const GameTaskMananger::FinishedQuest quest = quests.back();
     quests.pop_back();
