@@ -18,8 +18,14 @@ constexpr const char* Summary = "SummaryUI";
 
 /// The way past each window that asks something, in the order of preference.
 constexpr const char* Answers[] = {
-    "7/Content/Yes", "2/Play",     "13/Content/Again", "Hole",       "Content/Ok", "Content/NoBuy",  "Content/OkButton",
-    "Content/Later", "Content/No", "Buttons/OK",       "Buttons/No", "SkipButton", "ContiuneButton",
+    "Content/Accept",   "Content/CollectButton",
+    "7/Content/Yes",    "2/Play",
+    "13/Content/Again", "Hole",
+    "Content/Ok",       "Content/NoBuy",
+    "Content/OkButton", "Content/Later",
+    "Content/No",       "Buttons/OK",
+    "Buttons/No",       "SkipButton",
+    "ContiuneButton",
 };
 
 }  // namespace
