@@ -9,6 +9,7 @@
 #include "framework/MessageManger.h"
 #include "framework/SingleInstanceManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/store/GameChargeUICtrl.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -91,14 +92,17 @@ void QVTopBarCtrl::UpdateVipInfo() {
 }
 
 void QVTopBarCtrl::OnCoinClick() {
+    GameChargeUICtrl::Show(GameChargeUICtrl::CoinType);
     PlayerGOD::r().AddOpration(OprationKey::IAPCoin);
 }
 
 void QVTopBarCtrl::OnDiamondClick() {
+    GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
     PlayerGOD::r().AddOpration(OprationKey::IAPDiamon);
 }
 
 void QVTopBarCtrl::OnPowerClick() {
+    GameChargeUICtrl::Show(GameChargeUICtrl::PowerType);
     PlayerGOD::r().AddOpration(OprationKey::IAPPower);
 }
 

@@ -6,10 +6,12 @@
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "lobby/PlayerHeadPicCtrl.h"
 #include "lobby/QVTopBarCtrl.h"
+#include "lobby/store/RegisterStore.h"
 
 namespace velmor {
 
 void RegisterLobby() {
+    RegisterStore();
     ComponentType::Register<LevelMapUICtrl, LevelMapCommonLogic, QVTopBarCtrl, PlayerHeadPicCtrl, GameSetUICtrl,
                             NewThemeOpenUICtrl>();
 }

@@ -6,6 +6,7 @@
 #include "app/shell/AppInstallManager.h"
 #include "app/shell/StartMain.h"
 #include "app/shell/popups/MoreGameUICtrl.h"
+#include "lobby/store/GoogleInAppPurchManager.h"
 
 namespace velmor {
 namespace {
@@ -48,6 +49,7 @@ std::vector<DeploymentValue> DeploymentValues() {
         {"--store-url", &ProjectDefine::AppMarkHttpUrl, "The game's store page"},
         {"--terms-url", &ProjectDefine::TermHttpUrl, "The terms of use"},
         {"--privacy-url", &ProjectDefine::PolicyHttpUrl, "The privacy policy"},
+        {"--billing-key", &GoogleInAppPurchManager::base64EncodedPublicKey, "The public key for Google billing"},
         {"--promoted-url", &ProjectDefine::RecommonAppMarkUrl, "The store page of the recommended app"},
     };
 }

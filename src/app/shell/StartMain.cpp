@@ -17,6 +17,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/store/IAPDefine.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
 #include "ui/LoadUICtrl.h"
@@ -89,6 +90,7 @@ void StartMain::StartManagers() const {
     FrameManager::I().Init();
     PlayerInputManager::I().Init();
     GameTables::Load();
+    IAPDefine::InitIAP();
 }
 
 void StartMain::StartGame() {

@@ -12,6 +12,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/store/GameChargeUICtrl.h"
 #include "platform/anim/Tween.h"
 #include "shared/core/RestartHooks.h"
 #include "ui/anim/AnimationExtension.h"
@@ -160,7 +161,7 @@ void BetSelectUICtrl::OnRulerButtonClick() {
 void BetSelectUICtrl::OnPlayNowClick() {
     if (_leaving) return;
     const int cost = nowSelectCardCount * nowPerCardBetCount;
-    if (PlayerGD::r().DiamonCount < cost) return;
+    if (PlayerGD::r().DiamonCount < cost) return GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
 
     _leaving = true;
     PDM::ChangeDiamon(-cost);

@@ -5,6 +5,8 @@
 #include "bingo/screens/BingoGridNode.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
+#include "lobby/store/IAPDefine.h"
+#include "lobby/store/InAppPurchManager.h"
 #include "platform/anim/Tween.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/frames/UIAnimation.h"
@@ -104,7 +106,8 @@ void BingoKivraTipUICtrl::CloseOffer(Offer& offer, bool isBuy) {
 void BingoKivraTipUICtrl::OnBuyAddBallClick() {
     if (_isPurchasing || !_addBallOffer.isOpen || IsRoundOver()) return;
     _isPurchasing = true;
-    OnPurchaseResult(false);
+    const auto onResult = [this](bool success, const std::string&) { OnPurchaseResult(success); };
+    InAppPurchManager::I().Purch(IAPDefine::AddBall, {this, onResult});
 }
 
 void BingoKivraTipUICtrl::OnPurchaseResult(bool success) {

@@ -5,6 +5,7 @@
 #include "bingo/engine/QVPCD.h"
 #include "bingo/screens/hud/BingoKivraToolDynamicUICtrl.h"
 #include "framework/storage/AccountDataManager.h"
+#include "lobby/store/GameChargeUICtrl.h"
 #include "platform/anim/Tween.h"
 #include "shared/collections/CTuple.h"
 #include "ui/anim/AnimationExtension.h"
@@ -81,7 +82,9 @@ void BingoKivraToolDynamicUICtrl::OnClickPowerIcon() {
     DoHiddenTip();
 }
 
-void BingoKivraToolDynamicUICtrl::OnClickNoPower() {}
+void BingoKivraToolDynamicUICtrl::OnClickNoPower() {
+    GameChargeUICtrl::Show(GameChargeUICtrl::PowerType);
+}
 
 void BingoKivraToolDynamicUICtrl::DoTipUsePower() {
     if (AccountDataManager::GetInt(SampleDataKey::IsTipUsePower) == 1) return;

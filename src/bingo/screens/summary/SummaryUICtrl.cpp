@@ -15,6 +15,7 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "lobby/QVTopBarCtrl.h"
+#include "lobby/store/GameChargeUICtrl.h"
 #include "ui/tutorial/CoomTouristGuidUICtrl.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
@@ -167,6 +168,7 @@ void SummaryUICtrl::PlayNewTheme(int level) {
 
 void SummaryUICtrl::CheckShowTouristGuideUI() {
     if (StoreLessonIsDone()) return taskQuence.ExeTask();
+    GameChargeUICtrl::Show(GameChargeUICtrl::PowerType);
     OpenGuideSoon(StoreGuideStep);
 }
 
@@ -183,7 +185,10 @@ void SummaryUICtrl::StartGuide(int index, Ref<TouristGuideUICtrl>) {
 }
 
 void SummaryUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl> ui) {
-    if (index == StoreGuideStep) return OpenGuideSoon(FarewellGuideStep);
+    if (index == StoreGuideStep) {
+        GameChargeUICtrl::Close();
+        return OpenGuideSoon(FarewellGuideStep);
+    }
     if (index != FarewellGuideStep) return;
     const std::vector<std::string> answers = ui.As<CoomTouristGuidUICtrl>()->UIDatas;
     if (std::ranges::count(answers, std::string("1"))) OnClickTopBarHome();

@@ -1,0 +1,54 @@
+#include "lobby/store/GameChargeUICtrl.h"
+
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "app/services/PCF.h"
+#include "framework/ui/UIManager.h"
+#include "ui/anim/AnimationExtension.h"
+
+namespace velmor {
+
+void GameChargeUICtrl::Show(int type) {
+    if (I) return I->ChangeChargeType(type);
+    UIManager::I().OpenUI(UITypeDefine::GameChargeUI,
+                          [type](Ref<Node> window) { window->Get<GameChargeUICtrl>()->ChangeChargeType(type); });
+}
+
+void GameChargeUICtrl::Close() {
+    if (I) I->OnCloseButtonClick();
+}
+
+void GameChargeUICtrl::ChangeChargeType(int type) {
+    if (std::exchange(chargetType, type) != type) ShowTab();
+}
+
+void GameChargeUICtrl::OnCreate() {
+    View::OnCreate();
+    I = this;
+    AnimationExtension::OrderPlay(_content->Get<ClipPlayer>());
+}
+
+void GameChargeUICtrl::OnStart() {
+    for (int i = 0; i < _menus->ChildCount(); ++i)
+        _menus->Child(i)->Get<Button>()->onClick.Add({this, [this, i] { ChangeChargeType(i); }});
+    ShowTab();
+}
+
+void GameChargeUICtrl::OnUpdate() {
+    _removeAdTip->SetActive(!PlayerGD::r().IsBuyRemoveAd);
+}
+
+void GameChargeUICtrl::OnCloseButtonClick() {
+    if (std::exchange(_closing, true)) return;
+    AnimationExtension::ReserverPlay(_content->Get<ClipPlayer>());
+    UIManager::I().DelayColse(UITypeDefine::GameChargeUI, 0.4f, true, true);
+}
+
+void GameChargeUICtrl::ShowTab() const {
+    for (int i = 0; i < _menus->ChildCount(); ++i) {
+        PCF::UpdateButton(_menus->Child(i), i == chargetType);
+        _deatils->Child(i)->SetActive(i == chargetType);
+    }
+}
+
+}  // namespace velmor

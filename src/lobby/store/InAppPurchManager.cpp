@@ -1,0 +1,92 @@
+#include "lobby/store/InAppPurchManager.h"
+
+#include "app/services/AnalyseManager.h"
+#include "framework/CLoger.h"
+#include "platform/device/Preferences.h"
+#include "shared/json/JsonHelper.h"
+#include "shared/objects/FunHelper.h"
+
+namespace velmor {
+
+void InAppPurchManager::Init(std::shared_ptr<IPurchManager> channel, const std::vector<IAPGoodsPtr>& goods,
+                             AccountHandler handler) {
+    if (!channel) return;
+    PurchManager = std::move(channel);
+    purchCallback = std::move(handler);
+    LoadPurchDatas();
+    AddGoods(goods);
+    PurchManager->Init({this, &InAppPurchManager::PurchCallback});
+}
+
+void InAppPurchManager::AddGoods(const std::vector<IAPGoodsPtr>& goods) {
+    for (const IAPGoodsPtr& each : goods) {
+        if (each->ChannelInfos.contains(ChannelKey())) channelGoods.emplace(each->GetChannelId(ChannelKey()), each);
+    }
+}
+
+std::string InAppPurchManager::ChannelKey() const {
+    return PurchManager ? PurchManager->ChannelKey() : IAPGoods::DefaultChannel;
+}
+
+void InAppPurchManager::Purch(const IAPGoodsPtr& goods, BuyerCallback callback) {
+    if (!goods || !PurchManager) return;
+    if (callback) purchCallBacks[goods->GameId] = std::move(callback);
+    if (!goods->PurchData.empty()) {
+        goodsPurchDatas[goods->GetChannelId(ChannelKey())] = goods->PurchData;
+        SavePurchDatas();
+    }
+    PurchManager->Purch(goods);
+}
+
+void InAppPurchManager::Purch(const IAPGoodsPtr& goods, std::string purchData, BuyerCallback callback) {
+    if (goods) goods->PurchData = std::move(purchData);
+    Purch(goods, std::move(callback));
+}
+
+void InAppPurchManager::PurchCallback(bool isOk, const std::string& channelGoodsId, const std::string& info) {
+    if (!PurchManager) return;
+    if (!channelGoods.contains(channelGoodsId)) {
+        return CLoger::LogWarning("InAppPurchManager: goods not find! goodsId: " + channelGoodsId +
+                                  "  channel:" + ChannelKey());
+    }
+    const IAPGoodsPtr goods = channelGoods.at(channelGoodsId);
+    if (goodsPurchDatas.contains(channelGoodsId)) {
+        goods->PurchData = goodsPurchDatas[channelGoodsId];
+        goodsPurchDatas.erase(channelGoodsId);
+        SavePurchDatas();
+    }
+    if (isOk) SendChargeRecoder(*goods);
+    FunHelper::SafeInvoke(purchCallback, isOk, goods, info);
+    const BuyerCallback buyer = purchCallBacks[goods->GameId];  // a copy: it may buy again, and so replace itself
+    FunHelper::SafeInvoke(buyer, isOk, info);
+}
+
+void InAppPurchManager::CheckGoodIsPurch(const IAPGoodsPtr& goods, Callback<void(bool)> callback) {
+    if (PurchManager) PurchManager->CheckGoodsIsPurch(goods, std::move(callback));
+}
+
+void InAppPurchManager::AddGoodPurch(const IAPGoodsPtr& goods, Callback<void(bool)> callback) {
+    if (PurchManager) PurchManager->AddGoodPurch(goods, std::move(callback));
+}
+
+void InAppPurchManager::OnFocusChanged(bool hasFocus) {
+    if (hasFocus && PurchManager) PurchManager->UpdatePurch();
+}
+
+void InAppPurchManager::SendChargeRecoder(const IAPGoods& goods) const {
+    AnalyseManager::I().UserEvent(
+        "IAP", AnyMap{{"GoodsId", goods.GetChannelId(ChannelKey())}, {"Price", goods.GetPrice(ChannelKey())}});
+}
+
+void InAppPurchManager::LoadPurchDatas() {
+    const std::string json = Preferences::GetString(goodsDatasKey);
+    if (json.empty()) return;
+    FunHelper::Try([&] { goodsPurchDatas = JsonHelper::DecodeJosn<decltype(goodsPurchDatas)>(json); });
+}
+
+void InAppPurchManager::SavePurchDatas() const {
+    Preferences::SetString(goodsDatasKey, JsonHelper::ToJson(goodsPurchDatas));
+    Preferences::Save();
+}
+
+}  // namespace velmor

@@ -1,0 +1,151 @@
+#include "app/player/BGCD.h"
+#include "app/player/PDM.h"
+#include "app/player/PlayerGD.h"
+#include "lobby/store/AmzInAppPurchManager.h"
+#include "lobby/store/GameChargeUICtrl.h"
+#include "lobby/store/GoogleInAppPurchManager.h"
+#include "lobby/store/IAPDefine.h"
+#include "lobby/store/InAppPurchManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/widgets/Button.h"
+#include "support/AppTest.h"
+
+namespace velmor {
+namespace {
+
+/// Coins, gems and power-ups.
+using Wealth = std::array<std::int64_t, 3>;
+
+class StoreTest : public AppTest {
+protected:
+    void StartOn(GameChannel channel) {
+        Start([=](StartMain& start) {
+            start.channel = channel;
+            start.jumpGreenTourguide = start.isCloseAds = true;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
+        Wait(1.5f);
+    }
+
+    void OpenStore(int tab) {
+        GameChargeUICtrl::Show(tab);
+        Wait(0.5f);
+    }
+
+    void Answer(const std::string& button) {
+        Wait(0.4f);
+        Tap("StorePrompt/Content/" + button);
+        Step(2);
+    }
+
+    /// Since the last call.
+    Wealth Gained() {
+        const Wealth held{PlayerGD::r().CoinCount, PlayerGD::r().DiamonCount, PlayerGD::r().GetPowerCount()};
+        const Wealth before = std::exchange(_held, held);
+        return {held[0] - before[0], held[1] - before[1], held[2] - before[2]};
+    }
+
+private:
+    Wealth _held{};
+};
+
+class StoreChannelTest : public StoreTest, public testing::WithParamInterface<GameChannel> {};
+INSTANTIATE_TEST_SUITE_P(Both, StoreChannelTest, testing::Values(GameChannel::Amazon, GameChannel::Google));
+
+TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
+    StartOn(GetParam());
+    Gained();
+    OpenStore(GameChargeUICtrl::CoinType);
+    Show("store-coins");
+    Tap("Pack0/Buy");
+    Wait(0.4f);
+    Show("store-prompt");
+    Answer("Cancel");
+    EXPECT_EQ(Gained(), Wealth{});
+    EXPECT_TRUE(TryFind("RemoveAdTip"));
+
+    const auto expectPurchase = [&](const std::string& item, Wealth expected) {
+        Tap(item + "/Buy");
+        Answer("Buy");
+        EXPECT_EQ(Gained(), expected) << item;
+    };
+    for (int i = 0; i < 6; ++i) expectPurchase("Pack" + std::to_string(i), {IAPDefine::CoinCountList[i], 0, 0});
+    Tap("Menus/Gems");
+    Show("store-gems");
+    for (int i = 0; i < 6; ++i) expectPurchase("Pack" + std::to_string(i), {0, IAPDefine::DiamonCountList[i], 0});
+    Tap("Menus/Powers");
+    expectPurchase("Bundle4", {0, 0, 15});
+    expectPurchase("Bundle5", {0, 0, 30});
+    EXPECT_EQ(TextOf("PowerCounts/BingoTool"), std::to_string(PDM::GetPowerCount(ItemType::BingoTool)));
+    EXPECT_FALSE(TryFind("RemoveAdTip"));
+
+    Quit();
+    StartOn(GetParam());
+    EXPECT_EQ(Gained(), Wealth{});
+}
+
+TEST_P(StoreChannelTest, APurchaseSurvivesQuittingStraightAfterPaying) {
+    StartOn(GetParam());
+    Gained();
+    InAppPurchManager::I().Purch(IAPDefine::Powerx15, "gift", nullptr);
+    Find("StorePrompt/Content/Buy")->Get<Button>()->onClick();
+    for (const int powers : {15, 0}) {
+        Quit();
+        StartOn(GetParam());
+        EXPECT_EQ(Gained(), (Wealth{0, 0, powers}));
+        EXPECT_EQ(IAPDefine::Powerx15->PurchData, powers ? "gift" : "");
+    }
+}
+
+TEST_F(StoreTest, RepeatedFailedAndMalformedResultsGrantNothing) {
+    StartOn(GameChannel::Amazon);
+    Gained();
+    const std::string gems = R"({"receiptId":"r","suk":"com.korvel.bingovelmor.90gems","code":)";
+    const auto send = [&](const std::string& data) {
+        DeviceBridge::SendToGame(AmzInAppPurchManager::Tag, 1, data);
+        Step(2);
+        return Gained()[1];
+    };
+    for (const std::string& bad : {gems + "0}", gems, gems + "[]}", std::string("[1]"), std::string(R"({"code":1})")})
+        EXPECT_EQ(send(bad), 0) << bad;
+    EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
+    EXPECT_EQ(send(gems + "2}"), 90);
+    EXPECT_EQ(send(gems + "1}"), 0);
+}
+
+TEST_F(StoreTest, CoinBundlesNeedTheirWholePrice) {
+    StartOn(GameChannel::Amazon);
+    PDM::ChangeCoin(8999 - PlayerGD::r().CoinCount);
+    Gained();
+    Tap("Power/More");
+    Wait(0.5f);
+    Tap("PowerButtons/Power7");
+    EXPECT_EQ(TextOf("PowerTip"), "Receive An Immediate Bingo");
+    Show("store-powers");
+    Tap("Bundle2/Buy");
+    EXPECT_TRUE(TryFind("CoinPacks"));
+    EXPECT_EQ(Gained(), Wealth{});
+
+    PDM::ChangeCoin(1);
+    Tap("Menus/Powers");
+    Tap("Bundle2/Buy");
+    EXPECT_EQ(Gained(), (Wealth{-8999, 0, 6}));
+    Tap("Content/CloseButton");
+    Wait(0.5f);
+    EXPECT_FALSE(TryFind("GameChargeUI"));
+}
+
+TEST_F(StoreTest, EggsAreTradedOnlyWhileThereAreAny) {
+    StartOn(GameChannel::Amazon);
+    BGCD::w().TotalEggs = 3;
+    Gained();
+    OpenStore(GameChargeUICtrl::ChangeType);
+    Show("store-exchange");
+    Tap("Row2/Change");
+    EXPECT_EQ(Gained(), (Wealth{0, 0, 6}));
+    EXPECT_EQ(TextOf("EggsCount"), "0");
+    EXPECT_FALSE(Find("Row0/Change")->Get<Button>()->IsInteractable());
+}
+
+}  // namespace
+}  // namespace velmor
