@@ -30,7 +30,9 @@ std::set<std::string> ReadLedger(const fs::path& folder) {
 void DeleteLeftovers(const fs::path& folder, const std::set<std::string>& wanted) {
     std::vector<fs::path> leftovers;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const bool isWanted = wanted.contains(entry.path().lexically_relative(folder).generic_string());
+        const std::string path = entry.path().lexically_relative(folder).generic_string();
+        // The bundles are packed afterwards, by a run of their own.
+        const bool isWanted = wanted.contains(path) || path.starts_with(std::string(BundleFolder) + "/");
         if (entry.is_regular_file() && !isWanted) leftovers.push_back(entry.path());
     }
     for (const fs::path& file : leftovers) fs::remove(file);

@@ -7,6 +7,9 @@
 
 namespace velmor {
 
+/// The folder of the bundles within the built content, and the name of the bundle that holds the manifest.
+inline constexpr char BundleFolder[] = "Bundles";
+
 /// Makes a few files of the built content.
 struct ContentJob {
     /// Relative to the output folder.

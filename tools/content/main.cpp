@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/ArtJobs.h"
+#include "content/BundleJobs.h"
 #include "content/SoundJobs.h"
 #include "content/TableJobs.h"
 #include "platform/assets/AssetSource.h"
@@ -37,7 +38,8 @@ std::vector<std::string> Build(const std::filesystem::path& source, const std::f
     try {
         std::vector<ContentJob> jobs;
         for (const auto& [folder, plan] : Kinds) std::ranges::move(plan(source / folder), std::back_inserter(jobs));
-        return RunContentJobs(jobs, output);
+        const auto errors = RunContentJobs(jobs, output);
+        return errors.empty() ? RunContentJobs(PlanBundles(output), output / BundleFolder) : errors;
     } catch (const std::exception& error) {
         return {error.what()};
     }

@@ -15,6 +15,8 @@
 #include "framework/GameConfig.h"
 #include "framework/PlayerInputManager.h"
 #include "framework/SchudleManger.h"
+#include "framework/res/BundleLoader.h"
+#include "framework/res/ResourceManager.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/store/IAPDefine.h"
@@ -46,9 +48,13 @@ void StartMain::OnStart() {
     }
     ConfigureDevice();
     ProbeScale();
-    StartManagers();
-    PCF::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan);
-    StartGame();
+    if (AppConst::BundleMode) BundleLoader::InstallShippedBundles();
+    const auto start = [this] {
+        StartManagers();
+        PCF::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::MonthTimeSpan);
+        StartGame();
+    };
+    ResourceManager::I().Initialize(AppConst::AssetDir, {this, start});
 }
 
 void StartMain::OnFocusChanged(bool hasFocus) {

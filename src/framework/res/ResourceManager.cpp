@@ -1,25 +1,58 @@
 #include "framework/res/ResourceManager.h"
 
+#include "framework/AppConst.h"
 #include "framework/Util.h"
+#include "framework/res/BundleLoader.h"
 
 namespace velmor {
+namespace {
 
 template <class T>
-Loaded<T> ResourceManager::LoadAsset(const std::string& abName, const std::string& assetName, const Ref<Object>&) {
+constexpr AssetType TypeOf = std::same_as<T, Node>        ? AssetType::Template
+                             : std::same_as<T, Sprite>    ? AssetType::Sprite
+                             : std::same_as<T, AudioClip> ? AssetType::Audio
+                                                          : AssetType::Text;
+
+template <class T>
+Loaded<T> FirstOf(const std::vector<BundleLoader::Asset>& assets) {
+    if (assets.empty()) return nullptr;
+    if constexpr (std::same_as<T, Node>) {
+        return assets.front().object.As<Node>();
+    } else {
+        return std::dynamic_pointer_cast<T>(assets.front().shared);
+    }
+}
+
+bool IsInBundle(const std::string& abName, const std::string& assetName) {
+    return AppConst::BundleMode && !abName.empty() && !assetName.empty();
+}
+
+}  // namespace
+
+template <class T>
+Loaded<T> ResourceManager::LoadAsset(const std::string& abName, const std::string& assetName,
+                                     const Ref<Object>& refObj) {
     if (abName.empty() || assetName.empty()) return nullptr;
+    if (AppConst::BundleMode)
+        return FirstOf<T>(
+            BundleLoader::I().SYNCLoadAsset(BundleLoader::BundleKey(abName), {assetName}, TypeOf<T>, refObj));
     return ResourcesLoadAsset<T>(ResourcesLoadAbName(abName), assetName);
 }
 
 template <class T>
 void ResourceManager::LoadAsset(const std::string& abName, const std::string& assetName, Answer<T> func,
                                 const Ref<Object>& refObj) {
-    func(LoadAsset<T>(abName, assetName, refObj));
+    if (!IsInBundle(abName, assetName)) return func(LoadAsset<T>(abName, assetName, refObj));
+    const auto answer = [func](std::vector<BundleLoader::Asset> assets) { func(FirstOf<T>(assets)); };
+    BundleLoader::I().LoadAsset(BundleLoader::BundleKey(abName), {assetName}, TypeOf<T>, answer, refObj);
 }
 
 template <class T>
 void ResourceManager::LoadSpecilAsset(const std::string& bundleName, const std::string& assetName, Answer<T> callback,
                                       const Ref<Object>& refObj) {
-    callback(LoadAsset<T>(bundleName, assetName, refObj));
+    if (!IsInBundle(bundleName, assetName)) return callback(LoadAsset<T>(bundleName, assetName, refObj));
+    const auto answer = [callback](BundleLoader::Asset asset) { callback(FirstOf<T>({asset})); };
+    BundleLoader::I().LoadSpecilAsset(BundleLoader::BundleKey(bundleName), assetName, TypeOf<T>, answer, refObj);
 }
 
 template <class T>
@@ -42,17 +75,21 @@ std::string ResourceManager::BundleLoadAbName(const std::string& abName) {
     return abName.ends_with('/') ? abName.substr(0, abName.size() - 1) : abName;
 }
 
-void ResourceManager::Initialize(const std::string&, Action initOK) {
-    initOK();
+void ResourceManager::Initialize(const std::string& manifestName, Action initOK) {
+    AppConst::BundleMode ? BundleLoader::I().Initialize(manifestName, std::move(initOK)) : initOK();
 }
 
-void ResourceManager::UnloadUnUseAssetBundle(bool) {}
+void ResourceManager::UnloadUnUseAssetBundle(bool isThorough) {
+    if (AppConst::BundleMode) BundleLoader::I().UnloadUnUseAssetBundle(isThorough);
+}
 
 void ResourceManager::SetAssetBundlePermanent(const GameAssetPtr& asset, bool isPermanent) {
     if (asset) SetAssetBundlePermanent(asset->abName, isPermanent);
 }
 
-void ResourceManager::SetAssetBundlePermanent(const std::string&, bool) {}
+void ResourceManager::SetAssetBundlePermanent(const std::string& abName, bool isPermanent) {
+    if (AppConst::BundleMode) BundleLoader::I().SetAssetBundlePermanent(BundleLoader::BundleKey(abName), isPermanent);
+}
 
 SpritePtr ResourceManager::LoadMulitSprite(const std::string& abName, const std::string& atlasName,
                                            const std::string& spriteName, const Ref<Object>& refObj) {
