@@ -32,7 +32,8 @@ AssetBundle& BundleOf(const AssetBundleInfo& info) {
 void BundleLoader::InstallShippedBundles() {
     namespace fs = std::filesystem;
     fs::create_directories(AppConst::ResDir());
-    for (const fs::path shipped : fs::directory_iterator(Util::shippedFilesPath())) {
+    for (const auto& entry : fs::directory_iterator(Util::shippedFilesPath())) {
+        const fs::path& shipped = entry.path();
         const fs::path installed = AppConst::ResDir() / shipped.filename();
         if (fs::exists(installed) && fs::last_write_time(installed) >= fs::last_write_time(shipped)) continue;
         // By way of another name, so that an interrupted copy does not pass for an up-to-date bundle.
