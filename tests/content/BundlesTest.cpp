@@ -9,7 +9,8 @@ using Bundles = AppTest;
 TEST_F(Bundles, EveryScreenFindsAllItsFilesInItsBundleAndItsDependencies) {
     Start();
     const auto folder = ShippedContentFolder() / "Bundles";
-    const auto manifest = AssetBundleManifest::Parse(Require(BundleArchive::Open(folder / "Bundles")).files.at("AssetBundleManifest.manifest"));
+    const auto manifest = AssetBundleManifest::Parse(
+        Require(BundleArchive::Open(folder / "Bundles")).files.at("AssetBundleManifest.manifest"));
     int screens = 0;
     for (const std::string& file : AssetLibrary::Resources().Source().List("")) {
         if (!file.ends_with(".xml") || file.find("/Template/") == std::string::npos) continue;
@@ -18,7 +19,8 @@ TEST_F(Bundles, EveryScreenFindsAllItsFilesInItsBundleAndItsDependencies) {
         for (char& letter : name) letter = letter == '/' ? '_' : static_cast<char>(std::tolower(letter));
         std::vector archives{BundleArchive::Open(folder / name)};
         ASSERT_TRUE(archives.front());
-        for (const std::string& other : Require(manifest).DependenciesOf(name)) archives.push_back(BundleArchive::Open(folder / other));
+        for (const std::string& other : Require(manifest).DependenciesOf(name))
+            archives.push_back(BundleArchive::Open(folder / other));
         EXPECT_TRUE(AssetBundle(archives).Load(std::filesystem::path(file).stem(), AssetType::Template).object);
         ++screens;
     }
