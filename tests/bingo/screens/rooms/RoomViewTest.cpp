@@ -39,7 +39,7 @@ protected:
 
 class EveryRoomViewTest : public RoomViewTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryRoomViewTest, HurriedDaubsAndAModeSwitchNeverStallTheRound) {
+TEST_P(EveryRoomViewTest, AWonCardCelebratesOnceDespiteHurriedDaubsAndAModeSwitch) {
     Enter(GetParam(), 4);
     Daub(8);
     Wait(3);
@@ -53,9 +53,13 @@ TEST_P(EveryRoomViewTest, HurriedDaubsAndAModeSwitchNeverStallTheRound) {
     for (const BingoGridNodePtr& cell : Card(1).Grid->AllNodes) {
         if (!IsDaubed(cell)) Card(1).SelectNode(cell, BCCDAF::Nst_Tools);
     }
-    Wait(1);
-    CallAllBalls();
-    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 120));
+    Wait(45);
+    Show("room-end-" + std::to_string(GetParam()));
+    for (const int card : {0, 1}) {
+        const auto celebrations = std::ranges::count_if(Card(card).TempContaner->Children(),
+                                                        [](auto& child) { return child->Name() == "BingoEffect"; });
+        EXPECT_EQ(celebrations, Card(card).PanelData->PanelSate == PanelSate::BingoRight ? 1 : 0) << "card " << card;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::Range(2, 11));
