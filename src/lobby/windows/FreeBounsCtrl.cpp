@@ -11,6 +11,7 @@
 #include "framework/GameConfig.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
+#include "lobby/store/ListChargeUICtrl.h"
 #include "platform/anim/ClipPlayer.h"
 #include "shared/math/RandomHelper.h"
 #include "ui/TopBarCtrl.h"
@@ -89,7 +90,7 @@ void FreeBounsCtrl::OnDestroy() {
 }
 
 void FreeBounsCtrl::OnCollectClick() {
-    if (IsCollectButton) Collect();
+    IsCollectButton ? Collect() : ListChargeUICtrl::Show({});
     PlayerGOD::w().AddOpration(OprationKey::HourBounds);
 }
 

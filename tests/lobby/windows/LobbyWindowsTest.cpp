@@ -89,6 +89,12 @@ TEST_F(LobbyWindows, FreeGemsArePaidOnceAfterMoreThanThreeHours) {
     WallClock::Advance(3600);
     Wait(1.5f);
     EXPECT_THAT(TextOf("Collect/Time"), testing::StartsWith("Collect In\r\n01:59:5"));
+
+    WallClock::Advance(3 * 3600);
+    FreeBounsCtrl::I()->IsCollectButton = false;
+    Tap("Bottom/Collect");
+    EXPECT_TRUE(TryFind("GameChargeUI"));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 6);
 }
 
 TEST_F(LobbyWindows, DailyBonusCountsUpBeforeItPaysOnce) {
