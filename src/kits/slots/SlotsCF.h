@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/services/PCF.h"
+#include "kits/slots/LineRenderer.h"
+#include "kits/slots/Reel.h"
+
+namespace velmor {
+
+/// A slot game's asset folders, and the drawing of a win line.
+class SlotsCF {
+public:
+    static constexpr std::string_view SlotsLevelSpite = "ClassisSlots/Sprite/";
+    static constexpr std::string_view LevelMapSpritePath = "ClassisSlots/Sprite/LevelMap/";
+    static constexpr std::string_view ClassisSlotsConfigPath = "GameData/ClassicSlots/";
+
+    /// A copy of the template that runs through the cells and `offset` beyond both ends; none unless it is a line.
+    template <class RI>
+    static Ref<LineRenderer> DrawWinLine(const SlotCells<RI>& items, const Ref<Node>& lineTemplate,
+                                         const Ref<Node>& contaner,
+                                         const std::function<Vec2(int reel, int row)>& posGeter, float offset) {
+        if (!lineTemplate || !lineTemplate->Get<LineRenderer>()) return nullptr;
+        std::vector<Vec2> points;
+        for (const SlotCell<RI>& cell : items) {
+            if (cell) points.push_back(posGeter(cell->ReelIndex(), cell->RowIndex()));
+        }
+        if (!points.empty()) {
+            points.insert(points.begin(), points.front() - Vec2{offset, 0});
+            points.push_back(points.back() + Vec2{offset, 0});
+        }
+        const Ref<LineRenderer> line = PCF::CreateObj(lineTemplate, contaner)->Get<LineRenderer>();
+        line->SetPoints(std::move(points));
+        return line;
+    }
+};
+
+}  // namespace velmor
