@@ -24,8 +24,8 @@ constexpr const char* Answers[] = {
     "Content/Ok",       "Content/NoBuy",
     "Content/OkButton", "Content/Later",
     "Content/No",       "Buttons/OK",
-    "Buttons/No",       "SkipButton",
-    "ContiuneButton",
+    "Buttons/No",       "StorePrompt/Content/Cancel",
+    "SkipButton",       "ContiuneButton",
 };
 
 }  // namespace
@@ -43,7 +43,7 @@ void Autoplayer::Play(int rounds) {
 }
 
 void Autoplayer::Act() {
-    if (AnswerWindow() || PlaceBet() || TryTap("Content/Close")) return;
+    if (AnswerWindow() || LeaveStore() || PlaceBet() || TryTap("Content/Close")) return;
     BingoGameMainBase::I ? PlayCards(*BingoGameMainBase::I) : EnterRoom();
 }
 
@@ -58,6 +58,16 @@ bool Autoplayer::TryTap(std::string_view path) {
 
 bool Autoplayer::AnswerWindow() {
     return std::ranges::any_of(Answers, [&](const char* path) { return TryTap(path); });
+}
+
+bool Autoplayer::LeaveStore() {
+    // The store opens on its gems when they do not cover a bet.
+    if (TryTap("GemPacks/Content/GoodsList/Pack0/Buy")) {
+        _host.Wait(1);
+        TryTap("StorePrompt/Content/Buy");
+        _host.Wait(1);
+    }
+    return TryTap("GameChargeUI/Content/CloseButton");
 }
 
 bool Autoplayer::PlaceBet() {

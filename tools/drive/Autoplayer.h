@@ -20,6 +20,7 @@ private:
     /// False when no node of that path is within reach.
     bool TryTap(std::string_view path);
     bool AnswerWindow();
+    bool LeaveStore();
     bool PlaceBet();
     bool EnterRoom();
     bool PlayCards(const BingoGameMainBase& screen);
