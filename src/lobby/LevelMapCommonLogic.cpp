@@ -25,11 +25,13 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/QVTopBarCtrl.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "lobby/windows/DailyBounsUICtrl.h"
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "shared/time/TimeHelper.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/tips/TipUIManagerCtrl.h"
+#include "ui/tutorial/TouristGuideManager.h"
 
 namespace velmor {
 namespace {
@@ -94,6 +96,9 @@ void LevelMapCommonLogic::InitMannager() {
     if (managerIsInit) return;
     QVGameManager::I().OutInit();
     GameTaskMananger::I().OutInit();
+    AdsSuperManager& ads = AdsSuperManager::I();
+    ads.LoadInterAd();
+    if (!ads.VideoAdIsLoadOk()) ads.LoadVideoAD(nullptr);
     managerIsInit = true;
     InitPlayerData();
 }
@@ -118,6 +123,7 @@ void LevelMapCommonLogic::DoLoadFinishThing() {
 void LevelMapCommonLogic::DoAddTask() {
     StartPlayBackground();
     ShowWelComUI();
+    CheckPlayInnerAd();
     CheckShowRate();
     CheckInviteReward();
     AddEmptyTask();
@@ -153,6 +159,25 @@ void LevelMapCommonLogic::StartPlayBackground() {
                              QVPCD::PlayMusic(Music());
                              queue.ExeTask();
                          }});
+}
+
+void LevelMapCommonLogic::CheckPlayInnerAd() {
+    constexpr int FirstLobbyGuideStep = 7;
+    AdsSuperManager& ads = AdsSuperManager::I();
+    // The Google channel has its interstitial at the end of the loading screen instead.
+    if (AppConst::Channel == GameChannel::Google || ads.isRemovedAds() || IntoLevelMapTimes == 1 || AutoOpenBetUI)
+        return;
+    if (!ads.InterAdIsLoad()) return ads.LoadInterAd();
+    if (TouristGuideManager::GetTouristGuideState(FirstLobbyGuideStep) == -1) return;
+
+    const auto show = [](TaskQuence& queue) {
+        const auto onWillShow = [next = queue.Next()] {
+            SchudleManger::I().Schudle([] { AdsSuperManager::I().LoadInterAd(); }, 0.5f);
+            next();
+        };
+        AdsSuperManager::I().ShowInterAd(onWillShow, nullptr);
+    };
+    _taskQuence.AddTask({this, show});
 }
 
 void LevelMapCommonLogic::CheckShowRate() {

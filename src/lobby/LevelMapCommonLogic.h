@@ -38,6 +38,7 @@ private:
     void DoAddTask();
     void StartPlayBackground();
     void ShowWelComUI();
+    void CheckPlayInnerAd();
     void CheckShowRate();
     void CheckInviteReward();
     void AddEmptyTask();

@@ -6,12 +6,14 @@
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "lobby/PlayerHeadPicCtrl.h"
 #include "lobby/QVTopBarCtrl.h"
+#include "lobby/ads/RegisterAds.h"
 #include "lobby/store/RegisterStore.h"
 
 namespace velmor {
 
 void RegisterLobby() {
     RegisterStore();
+    RegisterAds();
     ComponentType::Register<LevelMapUICtrl, LevelMapCommonLogic, QVTopBarCtrl, PlayerHeadPicCtrl, GameSetUICtrl,
                             NewThemeOpenUICtrl>();
 }

@@ -6,6 +6,7 @@
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -63,7 +64,8 @@ void LoadUICtrl::DoLoadFinish() {
         MessageManger::SendMessage(ProjectMessage::LoadingShowFinish);
         UIManager::I().Close(UITypeDefine::LoadingUI, true, true);
     };
-    AppConst::Channel == GameChannel::Google ? handOver() : TipUIManagerCtrl::I()->SenceSwapAniShow(handOver);
+    if (AppConst::Channel == GameChannel::Google) return AdsSuperManager::I().ShowInterAd(handOver, nullptr);
+    TipUIManagerCtrl::I()->SenceSwapAniShow(handOver);
 }
 
 }  // namespace velmor

@@ -6,6 +6,9 @@
 #include "app/shell/AppInstallManager.h"
 #include "app/shell/StartMain.h"
 #include "app/shell/popups/MoreGameUICtrl.h"
+#include "lobby/ads/AmzonAdManager.h"
+#include "lobby/ads/DefaultAdsStrategy.h"
+#include "lobby/ads/OfferWallController.h"
 #include "lobby/store/GoogleInAppPurchManager.h"
 
 namespace velmor {
@@ -50,6 +53,12 @@ std::vector<DeploymentValue> DeploymentValues() {
         {"--terms-url", &ProjectDefine::TermHttpUrl, "The terms of use"},
         {"--privacy-url", &ProjectDefine::PolicyHttpUrl, "The privacy policy"},
         {"--billing-key", &GoogleInAppPurchManager::base64EncodedPublicKey, "The public key for Google billing"},
+        {"--interstitial-unit", &DefaultAdsStrategy::InterstitialUnitId, "The ad unit of interstitials"},
+        {"--video-unit", &DefaultAdsStrategy::RewardedUnitId, "The ad unit of reward videos"},
+        {"--secondary-ads-id", &DefaultAdsStrategy::SecondaryAppId, "The app's id with the second ad network"},
+        {"--secondary-ads-signature", &DefaultAdsStrategy::SecondarySignature, "The signature that goes with it"},
+        {"--offer-wall-key", &OfferWallController::OfferWallSdkKey, "The offer wall's key"},
+        {"--amazon-ads-key", &AmzonAdManager::AppKey, "The key for Amazon adverts"},
         {"--promoted-url", &ProjectDefine::RecommonAppMarkUrl, "The store page of the recommended app"},
     };
 }

@@ -19,6 +19,7 @@
 #include "framework/res/ResourceManager.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "lobby/store/IAPDefine.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
@@ -93,6 +94,7 @@ void StartMain::StartManagers() const {
     CLoger::I().Init(DeviceInfo::Current().IsMobile(), logLevel);
     LoginManager::I().OutInit();
     SDKManager::I().Init();
+    AdsSuperManager::I().Init();
     FrameManager::I().Init();
     PlayerInputManager::I().Init();
     GameTables::Load();
@@ -102,7 +104,9 @@ void StartMain::StartManagers() const {
 void StartMain::StartGame() {
     const float loadingSeconds = DeviceInfo::Current().IsEditor() ? 2 : 5;
     BingoPCD::InitBingoConfig();
-    LoadUICtrl::ShowLoading(loadingSeconds, [] { return PlayerGD::r().IsBuyRemoveAd; }, {});
+    if (AppConst::Channel == GameChannel::Amazon) AdsSuperManager::I().LoadInterAd();
+    const auto isReady = [] { return PlayerGD::r().IsBuyRemoveAd || AdsSuperManager::I().InterAdIsLoad(); };
+    LoadUICtrl::ShowLoading(loadingSeconds, isReady, {});
     SchudleManger::I().Schudle([] { UIManager::I().OpenUI(UITypeDefine::LevelMapUI); }, 0.5f);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "platform/anim/Tween.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -78,7 +79,7 @@ void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {
     const bool hasQuit = gameOverType == BCCDAF::GO_ForceQuit;
     const Action leave = [hasQuit] { LeaveFor(hasQuit ? UITypeDefine::LevelMapUI : UITypeDefine::SummaryUI); };
     if (hasQuit && AppConst::Channel != GameChannel::Amazon) {
-        taskQuence->AddTask([leave] { leave(); });
+        taskQuence->AddTask([leave] { AdsSuperManager::I().ShowInterAd(leave, nullptr); });
     } else {
         taskQuence->AddTask([leave] { TipUIManagerCtrl::I()->SenceSwapAniShow(leave); });
     }

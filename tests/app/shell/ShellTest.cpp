@@ -147,7 +147,7 @@ TEST_F(Shell, AnAccountChangeReopensTheLevelMapBehindTheCover) {
     MessageManger::SendMessage(ProjectMessage::OnChangeAcount);
     ASSERT_TRUE(WaitUntil([&] { return !TryFind("LevelMapUI"); }, 1));
     EXPECT_TRUE(TryFind("CloudEffect"));
-    Wait(2);
+    Wait(4);  // an interstitial greets the return
     EXPECT_TRUE(CanTap(*Find("LevelItems/Level1")));
     EXPECT_EQ(TextOf("TopBar/Coin/Text"), "2,500");
 }

@@ -13,8 +13,13 @@ namespace {
 
 using StartUp = AppTest;
 
+/// No interstitial loads, so none cuts the loading screen short.
+void WithoutAds(StartMain& start) {
+    start.isCloseAds = true;
+}
+
 TEST_F(StartUp, LoadsOverTheLevelMapAndHandsOverBehindTheCover) {
-    Start();
+    Start(WithoutAds);
     EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
     EXPECT_FALSE(TryFind("LevelMapUI"));
     Step(74);
@@ -33,13 +38,13 @@ TEST_F(StartUp, LoadsOverTheLevelMapAndHandsOverBehindTheCover) {
 }
 
 TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
-    Start();
+    Start(WithoutAds);
     PlayerGD::w().IsBuyRemoveAd = true;
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
 }
 
 TEST_F(StartUp, AConditionThatHoldsLateStillGetsItsFullSecond) {
-    Start();
+    Start(WithoutAds);
     Wait(4.8f);
     PlayerGD::w().IsBuyRemoveAd = true;
     Wait(0.8f);

@@ -25,6 +25,9 @@ protected:
         });
         ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
         Wait(1.5f);
+        if (!TryFind("WelcomeUI")) return;
+        Tap("WelcomeUI/Content/Accept");
+        Wait(1);
     }
 
     void OpenStore(int tab) {
@@ -133,6 +136,18 @@ TEST_F(StoreTest, CoinBundlesNeedTheirWholePrice) {
     Tap("Content/CloseButton");
     Wait(0.5f);
     EXPECT_FALSE(TryFind("GameChargeUI"));
+}
+
+TEST_F(StoreTest, APlayerWithoutGemsBuysSomeFromTheBetWindowAndPlaysOn) {
+    StartOn(GameChannel::Amazon);
+    PDM::ChangeDiamon(-PlayerGD::r().DiamonCount);
+    for (const char* button : {"LevelItems/Level1", "BingoRuler/Content/Close", "Content/PlayNow", "Pack5/Buy",
+                               "StorePrompt/Content/Buy", "Content/CloseButton", "Content/PlayNow"}) {
+        Tap(button);
+        Wait(1.5f);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !TryFind("LevelMapUI"); }));
+    EXPECT_GT(PlayerGD::r().DiamonCount, 0);
 }
 
 TEST_F(StoreTest, EggsAreTradedOnlyWhileThereAreAny) {

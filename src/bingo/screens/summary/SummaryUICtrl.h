@@ -57,6 +57,8 @@ private:
     /// Settles the round and ends the presentation. False when the player is leaving already.
     bool BeginLeaving();
     static void GoToLevelMap(bool reopenBet, bool isCovered);
+    /// Shows an interstitial after every second round, and answers at once.
+    static void CheckPlayAdd(Callback<void(bool shown)> callback);
 
     // The counters and the bonus rows.
     std::shared_ptr<RewardItem_IC> GetICByItemType(ItemType type);

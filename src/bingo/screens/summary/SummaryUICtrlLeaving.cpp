@@ -1,8 +1,11 @@
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGOD.h"
 #include "bingo/screens/summary/SummaryUICtrl.h"
 #include "framework/AppConst.h"
+#include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "platform/anim/Tween.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -18,7 +21,7 @@ bool SummaryUICtrl::BeginLeaving() {
 void SummaryUICtrl::OnContiuneButtonClick() {
     if (!BeginLeaving()) return;
     _contiuneButton->SetInteractable(false);
-    GoToLevelMap(true, false);
+    CheckPlayAdd([](bool shown) { GoToLevelMap(true, shown && AppConst::Channel == GameChannel::Google); });
 }
 
 void SummaryUICtrl::OnSkipButtonClick() {
@@ -31,7 +34,22 @@ void SummaryUICtrl::OnSkipButtonClick() {
 void SummaryUICtrl::OnClickTopBarHome() {
     if (!BeginLeaving()) return;
     Tweens::CompleteAll();
-    GoToLevelMap(false, AppConst::Channel == GameChannel::Google);
+    if (AppConst::Channel != GameChannel::Google) return GoToLevelMap(false, false);
+    AdsSuperManager::I().ShowInterAd([] { GoToLevelMap(false, true); }, nullptr);
+}
+
+void SummaryUICtrl::CheckPlayAdd(Callback<void(bool)> callback) {
+    AdsSuperManager& ads = AdsSuperManager::I();
+    if (ads.isRemovedAds() || !ads.InterAdIsLoad() || PlayerGOD::r().PlayBingoTimes % 2 != 0) {
+        ads.LoadInterAd();
+        return callback(false);
+    }
+    const auto onWillShow = [callback] {
+        if (AppConst::Channel == GameChannel::Amazon)
+            SchudleManger::I().Schudle([] { AdsSuperManager::I().LoadInterAd(); }, 0.5f);
+        callback(true);
+    };
+    ads.ShowInterAd(onWillShow, nullptr);
 }
 
 void SummaryUICtrl::GoToLevelMap(bool reopenBet, bool isCovered) {

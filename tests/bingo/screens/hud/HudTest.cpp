@@ -1,9 +1,12 @@
 #include "app/player/PDM.h"
+#include "app/services/SDKManager.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolDynamicUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "framework/AppConst.h"
 #include "framework/MessageManger.h"
+#include "lobby/store/IAPDefine.h"
 #include "platform/audio/Audio.h"
 #include "support/GameScreenTest.h"
 
@@ -247,8 +250,14 @@ TEST_F(HudTest, ExtraBallsAreSoldOnceARoundWhicheverDisplayIsOnShow) {
     ReachEndOfCalls();
     Tap("AddBall");
     Wait(0.5f);
-    BingoKivraTipUICtrl::I->BuyAddBallCallBack(true);
-    Wait(1.2f);
+    SDKManager::I().Init();
+    AppConst::Channel = GameChannel::Amazon;
+    IAPDefine::InitIAP();
+    for (const char* button : {"BuyAddBall/Content/Buy", "StorePrompt/Content/Buy"}) {
+        Tap(button);
+        Wait(0.4f);
+    }
+    Wait(0.85f);
     EXPECT_EQ(TextOf("NumberLeftCount"), "3");
     EXPECT_TRUE(IsOffered("NumberLeft"));
     EXPECT_TRUE(IsBoardOpen());

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmor {
+
+void RegisterAds();
+
+}  // namespace velmor

@@ -1,0 +1,148 @@
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "framework/AppConfigs.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/ads/AdsSuperManager.h"
+#include "lobby/ads/MobileAdsController.h"
+#include "lobby/ads/OfferWallController.h"
+#include "lobby/ads/RewardVideoBtn.h"
+#include "lobby/ads/SecondaryAdsActivityController.h"
+#include "platform/device/DeviceBridge.h"
+#include "platform/device/Preferences.h"
+#include "support/AppTest.h"
+#include "support/RecordingBridgeClass.h"
+
+namespace velmor {
+namespace {
+
+class AdsTest : public AppTest {
+protected:
+    void ShowInterstitial() {
+        heard.clear();
+        AdsSuperManager::I().ShowInterAd([this] { heard += "will "; }, [this] { heard += "end"; });
+    }
+    bool IsBlocked() const { return TryFind("AdsSuperManager/Mask") || TryFind("AdCard"); }
+
+    std::string heard;
+};
+
+/// Its adverts load, and then cannot be shown.
+struct BrokenNetwork : MobileAdsSdk {
+    struct Ad : MobileAd {
+        void Load() override {}
+        bool IsLoaded() const override { return true; }
+        void Show() override { DeviceBridge::Later(onFailedToShow); }
+    };
+    void Initialize(Action) override {}
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(); }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(); }
+};
+
+TEST_F(AdsTest, AnInterstitialBlocksInputUntilItEndsHoweverItEnds) {
+    StartInLobby();
+    for (const std::string ending : {"runs out", "closed", "fails"}) {
+        if (ending == "fails") {
+            AdNetworks::Current().mobileAds = std::make_shared<BrokenNetwork>();
+            MobileAdsController::I().RequestInterstitial();
+        }
+        ShowInterstitial();
+        EXPECT_EQ(heard, "will ") << ending;
+        EXPECT_FALSE(CanTap(*Find("Power/More"))) << ending;
+        Wait(0.5f);
+        if (ending == "closed") Tap("AdCard/Content/Close");
+        Wait(ending == "runs out" ? 1.5f : 0.3f);
+        EXPECT_EQ(heard, "will end") << ending;
+        EXPECT_FALSE(IsBlocked()) << ending;
+    }
+}
+
+TEST_F(AdsTest, APurchaseOrTheSwitchSkipsInterstitialsButNotTheirCallbacks) {
+    StartInLobby();
+    for (const bool bought : {true, false}) {
+        PlayerGD::w().IsBuyRemoveAd = bought;
+        AppConfigs::IsCloseAds = !bought;
+        ShowInterstitial();
+        EXPECT_EQ(heard, "will end");
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
+TEST_F(AdsTest, TheSwitchLoadsNothingAtStartUp) {
+    Start([](StartMain& start) { start.isCloseAds = true; });
+    Wait(2);
+    EXPECT_FALSE(AdsSuperManager::I().InterAdIsLoad());
+    EXPECT_FALSE(AdsSuperManager::I().VideoAdIsLoadOk());
+}
+
+TEST_F(AdsTest, AVideoPaysOnlyWhenItRanToTheEnd) {
+    StartInLobby();
+    for (const bool closedEarly : {true, false}) {
+        int rewards = 0;
+        AdsSuperManager::I().PlayVideoAD([&](bool isReward) { rewards += isReward; });
+        Wait(1);
+        Show("ad-video");
+        if (closedEarly) Tap("AdCard/Content/Close");
+        AdsSuperManager::I().LoadVideoAD(nullptr);
+        Wait(3);
+        EXPECT_EQ(rewards, closedEarly ? 0 : 1);
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
+TEST_F(AdsTest, VideoButtonsPayAGemAndRecoverFromAVideoClosedEarly) {
+    StartInLobby();
+    const Ref<Node> spare = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
+    spare->SetName("Spare");
+    spare->SetActive(false);
+    const Ref<RewardVideoBtn> rewardButton = spare->Add<RewardVideoBtn>();
+    rewardButton->WatchButton = spare->Get<Button>();
+    rewardButton->VideoAdReward = 1;
+
+    const auto watchTwice = [&](const std::string& button) {
+        const auto gems = PlayerGD::r().DiamonCount;
+        for (const bool closedEarly : {true, false}) {
+            Tap(button);
+            Wait(0.5f);
+            if (closedEarly) Tap("AdCard/Content/Close");
+            Wait(5.5f);
+            EXPECT_EQ(PlayerGD::r().DiamonCount - gems, closedEarly ? 0 : 1) << button;
+        }
+    };
+    spare->SetActive(true);
+    Step(2);
+    watchTwice("Spare");
+    UIManager::I().OpenUI(UITypeDefine::AdEarnUI);
+    Wait(0.5f);
+    Show("earn");
+    watchTwice("Video/Watch");
+}
+
+TEST_F(AdsTest, TheActivityReportsVideosByNumberAndNonsenseIsIgnored) {
+    Start();
+    const auto activity = RecordingBridgeClass::RegisterAs(SecondaryAdsActivityController::ActivityName);
+    auto& ads = SecondaryAdsActivityController::I();
+    ads.InitAds();
+    ads.RequestVideo([this](bool loaded) { heard += loaded ? "+" : "-"; });
+    for (const char* code : {"0", "", "1x", "99", "1"}) ads.OnSecondaryAdsEventBack(code);
+    EXPECT_EQ(heard, "-+");
+    EXPECT_EQ(activity->calls.back(), "RequestVideo()");
+}
+
+TEST_F(AdsTest, ADeviceThatWasLeftOutNeverConnectsTheOfferWall) {
+    struct CountingWall : OfferWallSdk {
+        void Connect(const std::string&, const std::map<std::string, std::string>&) override { ++connections; }
+        int connections = 0;
+    };
+    Start();
+    for (const int leftOut : {1, 0}) {
+        const auto wall = std::make_shared<CountingWall>();
+        AdNetworks::Current().offerWall = wall;
+        Preferences::SetInt("IsActiveOfferWallSdk_1", leftOut);
+        Node::Create("OfferWall")->Add<OfferWallController>();
+        Step(2);
+        EXPECT_EQ(wall->connections, 1 - leftOut);
+    }
+}
+
+}  // namespace
+}  // namespace velmor
