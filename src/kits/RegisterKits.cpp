@@ -3,13 +3,12 @@
 #include "app/shell/RegisterGame.h"
 #include "kits/poker/ChipsHeapCtrl.h"
 #include "kits/poker/PokerCtrl.h"
-#include "kits/slots/LineRenderer.h"
 
 namespace velmor {
 
 void RegisterKits() {
     RegisterGame();
-    ComponentType::Register<PokerCtrl, TexasPukerCtrl, ChipColumnCtrl, ChipsHeapCtrl, LineRenderer>();
+    ComponentType::Register<PokerCtrl, TexasPukerCtrl, ChipColumnCtrl, ChipsHeapCtrl>();
 }
 
 }  // namespace velmor

@@ -199,7 +199,7 @@ TEST_F(SlotGame, RunsFromTheBetToTheWinLine) {
         EXPECT_EQ(item->GetBelow<Text>()->GetText(), symbol);
         EXPECT_EQ(item->GetBelow<ClipPlayer>()->IsPlaying(), symbol == "A");
     });
-    const Ref<LineRenderer> won = screen->WinLineEffects[1], lost = screen->WinLineEffects[2];
+    const Ref<LineStrip> won = screen->WinLineEffects[1], lost = screen->WinLineEffects[2];
     EXPECT_TRUE(won->IsRunning() && !lost->IsRunning());
     EXPECT_EQ(lost->Points().size(), 4u);
     ASSERT_EQ(won->Points().size(), 5u);

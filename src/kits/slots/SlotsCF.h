@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/services/PCF.h"
-#include "kits/slots/LineRenderer.h"
 #include "kits/slots/Reel.h"
+#include "platform/media/LineStrip.h"
 
 namespace velmor {
 
@@ -15,10 +15,10 @@ public:
 
     /// A copy of the template that runs through the cells and `offset` beyond both ends; none unless it is a line.
     template <class RI>
-    static Ref<LineRenderer> DrawWinLine(const SlotCells<RI>& items, const Ref<Node>& lineTemplate,
-                                         const Ref<Node>& contaner,
-                                         const std::function<Vec2(int reel, int row)>& posGeter, float offset) {
-        if (!lineTemplate || !lineTemplate->Get<LineRenderer>()) return nullptr;
+    static Ref<LineStrip> DrawWinLine(const SlotCells<RI>& items, const Ref<Node>& lineTemplate,
+                                      const Ref<Node>& contaner, const std::function<Vec2(int reel, int row)>& posGeter,
+                                      float offset) {
+        if (!lineTemplate || !lineTemplate->Get<LineStrip>()) return nullptr;
         std::vector<Vec2> points;
         for (const SlotCell<RI>& cell : items) {
             if (cell) points.push_back(posGeter(cell->ReelIndex(), cell->RowIndex()));
@@ -27,7 +27,7 @@ public:
             points.insert(points.begin(), points.front() - Vec2{offset, 0});
             points.push_back(points.back() + Vec2{offset, 0});
         }
-        const Ref<LineRenderer> line = PCF::CreateObj(lineTemplate, contaner)->Get<LineRenderer>();
+        const Ref<LineStrip> line = PCF::CreateObj(lineTemplate, contaner)->Get<LineStrip>();
         line->SetPoints(std::move(points));
         return line;
     }

@@ -61,8 +61,7 @@ public:
     virtual void InitWinLineEffects(const Ref<Node>& lineTemplate, const Ref<Node>& contaner, float offset) {
         const auto position = [&](int reel, int row) { return GetSpinnerItem(reel, row)->WorldPosition(); };
         for (const auto& [id, payLine] : gameMain->Engine().PayLines) {
-            const Ref<LineRenderer> line =
-                SlotsCF::DrawWinLine(payLine->Items, lineTemplate, contaner, position, offset);
+            const Ref<LineStrip> line = SlotsCF::DrawWinLine(payLine->Items, lineTemplate, contaner, position, offset);
             if (!line) continue;
             line->GetNode()->SetActive(false);
             WinLineEffects[id] = line;
@@ -84,7 +83,7 @@ public:
     }
 
     /// For all lines, or for those of the given paylines.
-    virtual void OprationWinLines(const Callback<void(Ref<LineRenderer>)>& action,
+    virtual void OprationWinLines(const Callback<void(Ref<LineStrip>)>& action,
                                   const std::optional<std::vector<int>>& showLines) const {
         if (!showLines) {
             for (const auto& [id, line] : WinLineEffects) action(line);
@@ -106,7 +105,7 @@ public:
     Callback<void(Symbol<RI>, Ref<Node> item)> ShowReelItem;
     Ref<Text> LineBetText, TotalBetText, TotalWinText;
     Ref<Button> BetAddButton, BetReduceButton, MaxBetButton, StopAutoButton;
-    OrderedMap<int, Ref<LineRenderer>> WinLineEffects;
+    OrderedMap<int, Ref<LineStrip>> WinLineEffects;
 
 protected:
     virtual void OnStopAutoClick() { gameMain->StopAutoSpin(true); }
@@ -170,7 +169,7 @@ protected:
     virtual void ShowSpinnerItem(const Symbol<RI>& symbol, const Ref<Node>& item) { ShowReelItem(symbol, item); }
 
     virtual void OnSpinStart(SGMEvent, const Any&) {
-        OprationWinLines([](Ref<LineRenderer> line) { line->GetNode()->SetActive(false); }, std::nullopt);
+        OprationWinLines([](Ref<LineStrip> line) { line->GetNode()->SetActive(false); }, std::nullopt);
         ForeachSpinnerItem([](int, int, Ref<Node> item) { AnimationExtension::MyStop(ClipsOf(item), "Win", true); });
     }
 
@@ -187,7 +186,7 @@ protected:
             const auto* lineWin = dynamic_cast<const LineMatchResult<ReelItem>*>(win.get());
             if (lineWin) ids.push_back(Require(lineWin->PayLine).Id);
         }
-        OprationWinLines([](Ref<LineRenderer> line) { line->GetNode()->SetActive(true); }, ids);
+        OprationWinLines([](Ref<LineStrip> line) { line->GetNode()->SetActive(true); }, ids);
     }
 
     virtual void SpinFinishShowIconWinAni(const SpinResult<ReelItem>& result) {
