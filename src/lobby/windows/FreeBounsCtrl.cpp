@@ -91,7 +91,7 @@ void FreeBounsCtrl::OnDestroy() {
 
 void FreeBounsCtrl::OnCollectClick() {
     IsCollectButton ? Collect() : ListChargeUICtrl::Show({});
-    PlayerGOD::w().AddOpration(OprationKey::HourBounds);
+    PlayerGOD::r().AddOpration(OprationKey::HourBounds);
 }
 
 void FreeBounsCtrl::OnOnCollectedFreeBouns() {

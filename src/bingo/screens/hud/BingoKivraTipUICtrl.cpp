@@ -3,6 +3,7 @@
 #include "bingo/engine/QVPCD.h"
 #include "bingo/screens/BingoGameMainBase.h"
 #include "bingo/screens/BingoGridNode.h"
+#include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "lobby/store/IAPDefine.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float BeatSeconds = 1;
 constexpr int CountdownBeats = 4;
 constexpr float OfferCloseSeconds = 0.5f;
+constexpr float StoreOpeningSeconds = 1;
 
 bool IsRoundOver() {
     return Require(BingoGameMainBase::I->Engine).GameState == BingoGameState::GameOver;
@@ -108,6 +110,9 @@ void BingoKivraTipUICtrl::OnBuyAddBallClick() {
     _isPurchasing = true;
     const auto onResult = [this](bool success, const std::string&) { OnPurchaseResult(success); };
     InAppPurchManager::I().Purch(IAPDefine::AddBall, {this, onResult});
+    // That store never reports a cancelled purchase. Once its own dialog is up, that keeps the button out of reach.
+    if (AppConst::Channel == GameChannel::Google)
+        SchudleManger::I().Schudle({this, [this] { _isPurchasing = false; }}, StoreOpeningSeconds);
 }
 
 void BingoKivraTipUICtrl::OnPurchaseResult(bool success) {

@@ -270,6 +270,21 @@ TEST_F(HudTest, ExtraBallsAreSoldOnceARoundWhicheverDisplayIsOnShow) {
     EXPECT_FALSE(IsOffered("AddBall"));
 }
 
+TEST_F(HudTest, ExtraBallsCanStillBeBoughtAfterACancelThatTheStoreNeverReports) {
+    StartRound(1);
+    ReachEndOfCalls();
+    SDKManager::I().Init();
+    AppConst::Channel = GameChannel::Google;
+    IAPDefine::InitIAP();
+    for (const char* button : {"AddBall", "BuyAddBall/Content/Buy", "StorePrompt/Content/Cancel",
+                               "BuyAddBall/Content/Buy", "StorePrompt/Content/Buy"}) {
+        Tap(button);
+        Wait(0.6f);
+    }
+    Wait(0.65f);
+    EXPECT_EQ(TextOf("NumberLeftCount"), "3");
+}
+
 TEST_F(HudTest, TheRocketSharesTheBoardsPlaceAndIsNotForSale) {
     StartRound(2);
     Find("BigCardLayout")->Get<BingoKivraToolDynamicUICtrl>()->HasRoket = true;
