@@ -26,8 +26,8 @@ void SummaryUICtrl::OnContiuneButtonClick() {
 
 void SummaryUICtrl::OnSkipButtonClick() {
     if (_leaving) return;
-    OnContiuneButtonClick();
     _skipButton->SetInteractable(false);
+    OnContiuneButtonClick();  // behind an advert, this closes the screen at once
     Tweens::CompleteAll();
 }
 
