@@ -9,6 +9,7 @@ namespace {
 using CameraViewAdjustTest = FrameworkTest;
 
 TEST_F(CameraViewAdjustTest, TheCanvasAndItsScalersStretchWithinBounds) {
+    CameraViewAdjust::I()->RateMaxOffset = 0.3f;
     const Ref<Node> backdrop = Build(R"(<Node scale="2"><UIViewScaler/></Node>)");
     const struct {
         Vec2 screen, rate;
