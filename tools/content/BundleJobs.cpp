@@ -1,5 +1,7 @@
 #include "content/BundleJobs.h"
 
+#include <fmt/core.h>
+
 #include "platform/assets/AssetBundle.h"
 
 namespace velmor {
@@ -137,7 +139,7 @@ std::vector<ContentJob> PlanBundles(const fs::path& builtContent) {
         jobs.push_back(PackJob(builtContent, name, plan));
         manifest.bundles[name] = {plan.dependencies.begin(), plan.dependencies.end()};
     }
-    const std::string manifestFile = std::string(AssetBundleManifest::AssetName) + ".manifest";
+    const std::string manifestFile = fmt::format("{}.manifest", AssetBundleManifest::AssetName);
     jobs.push_back(FileJob(BundleFolder, Packed({{""}, {{manifestFile, manifest.ToBytes()}}})));
     return jobs;
 }
