@@ -31,6 +31,12 @@ std::int64_t LocalOffsetAt(std::int64_t utcTicks) {
     return localtime_r(&seconds, &local) ? local.tm_gmtoff / 60 * TimeSpan::TicksPerMinute : 0;
 }
 
+/// Of a local time: the offset depends on the very moment we are looking for, so a first guess picks the side of a
+/// clock change.
+std::int64_t OffsetOfLocal(std::int64_t localTicks) {
+    return LocalOffsetAt(localTicks - LocalOffsetAt(localTicks));
+}
+
 DateTime Clamped(std::int64_t ticks, DateTimeKind kind) {
     return DateTime(std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks), kind);
 }
@@ -74,10 +80,11 @@ DateTime DateTime::ToLocalTime() const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (_kind == DateTimeKind::Utc) return *this;
-    // The offset depends on the very moment we are looking for, so a first guess picks the side of a clock change.
-    const std::int64_t guess = _ticks - LocalOffsetAt(_ticks);
-    return Clamped(_ticks - LocalOffsetAt(guess), DateTimeKind::Utc);
+    return _kind == DateTimeKind::Utc ? *this : Clamped(_ticks - OffsetOfLocal(_ticks), DateTimeKind::Utc);
+}
+
+TimeSpan DateTime::UtcOffset() const {
+    return TimeSpan(_kind == DateTimeKind::Local ? OffsetOfLocal(_ticks) : 0);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

@@ -59,6 +59,9 @@ public:
     DateTime ToLocalTime() const;
     /// An unspecified time is taken as local. The result is clamped to the range of dates.
     DateTime ToUniversalTime() const;
+    /// How far a local time's zone is ahead of UTC at that moment, even where that moment in UTC lies before the
+    /// first date; zero for the other kinds.
+    TimeSpan UtcOffset() const;
 
     /// Replaces yyyy yy MM M dd d HH H hh h mm m ss s, runs of f, and tt; other characters stay.
     std::string ToString(std::string_view format = "MM/dd/yyyy HH:mm:ss") const;

@@ -66,7 +66,12 @@ private:
         const int hours = packed ? number / 100 : number;
         const int minutes = packed ? number % 100 : Take(":") ? ReadNumber() : 0;
         Expect(hours < 24 && minutes < 60);
-        const std::int64_t utc = time.Ticks() + (west ? 1 : -1) * TimeSpan(hours, minutes, 0).Ticks();
+        const std::int64_t offset = (west ? -1 : 1) * TimeSpan(hours, minutes, 0).Ticks();
+        const std::int64_t utc = time.Ticks() - offset;
+        // A local time near either end of the dates, written here, comes back as it was, although its moment in UTC
+        // lies outside them.
+        const DateTime local(time.Ticks(), DateTimeKind::Local);
+        if ((utc < 0 || utc > DateTime::MaxTicks) && local.UtcOffset().Ticks() == offset) return local;
         return DateTime(std::clamp<std::int64_t>(utc, 0, DateTime::MaxTicks), DateTimeKind::Utc).ToLocalTime();
     }
 
@@ -140,7 +145,7 @@ std::string DateTime::ToIsoString() const {
 
     if (_kind == DateTimeKind::Unspecified) return text;
     if (_kind == DateTimeKind::Utc) return text + 'Z';
-    const TimeSpan offset = *this - ToUniversalTime();
+    const TimeSpan offset = UtcOffset();
     return fmt::format("{}{}{:02}:{:02}", text, offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
                        std::abs(offset.Minutes()));
 }

@@ -38,6 +38,20 @@ TEST(DateTime, ConversionClampsAtTheEndsWhereArithmeticThrows) {
     EXPECT_THROW(TimeHelper::MSToDateTime(INT64_MAX), std::overflow_error);
 }
 
+TEST(DateTime, ALocalTimeAtEitherEndReadsBackAsWritten) {
+    for (const char* rule : {TimeZone::India, TimeZone::NewYork}) {
+        const TimeZone zone(rule);
+        for (const DateTime& end : {DateTime::MinValue(), DateTime::MaxValue()}) {
+            const DateTime local(end.Ticks(), DateTimeKind::Local);
+            const DateTime read = Parsed(local.ToIsoString());
+            EXPECT_EQ(read.Ticks(), local.Ticks()) << rule << " " << local.ToIsoString();
+            EXPECT_EQ(read.Kind(), DateTimeKind::Local);
+        }
+    }
+    const TimeZone zone(TimeZone::India);
+    EXPECT_EQ(DateTime(DateTime::MinValue().Ticks(), DateTimeKind::Local).ToIsoString(), "0001-01-01T00:00:00+05:30");
+}
+
 TEST(DateTime, TheRepeatedHourOfAClockChangeKeepsItsReading) {
     const TimeZone zone(TimeZone::NewYork);
     for (const char* utc : {"2024-11-03T05:30:00Z", "2024-11-03T06:30:00Z"}) {
