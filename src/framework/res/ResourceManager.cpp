@@ -95,23 +95,28 @@ SpritePtr ResourceManager::LoadMulitSprite(const std::string& abName, const std:
                                            const std::string& spriteName, const Ref<Object>& refObj) {
     if (abName.empty() || atlasName.empty() || spriteName.empty()) return nullptr;
     const std::string key = atlasName + "/" + spriteName;
-    auto& cache = _sLoadedSprite[abName];
-    if (const auto known = cache.find(key); known != cache.end() && !known->second->IsDestroyed()) return known->second;
-
-    cache.erase(key);
+    if (const auto cache = _sLoadedSprite.find(abName); cache != _sLoadedSprite.end()) {
+        const auto known = cache->second.find(key);
+        if (known != cache->second.end() && !known->second->IsDestroyed()) return known->second;
+        if (known != cache->second.end()) cache->second.erase(known);
+    }
     SpritePtr sprite = LoadAsset<Sprite>(abName, key, refObj);
-    if (sprite) cache[key] = sprite;
+    if (sprite) _sLoadedSprite[abName][key] = sprite;
     return sprite;
 }
 
 void ResourceManager::ClearnLoadSprites(const std::string& abName, const std::string& atlasName,
                                         const std::string& spriteName) {
+    // The engine's clean-up is slow, so it runs only after something has been cleared.
     if (abName.empty()) {
         _sLoadedSprite.clear();
     } else if (atlasName.empty()) {
-        _sLoadedSprite.erase(abName);
+        if (_sLoadedSprite.erase(abName) == 0) return;
     } else {
-        _sLoadedSprite[abName].erase(atlasName + "/" + spriteName);
+        const auto cache = _sLoadedSprite.find(abName);
+        if (spriteName.empty() || cache == _sLoadedSprite.end() ||
+            cache->second.erase(atlasName + "/" + spriteName) == 0)
+            return;
     }
     Util::ClearMemory();
 }
