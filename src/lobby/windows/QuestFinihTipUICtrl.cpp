@@ -45,6 +45,7 @@ void QuestFinihTipUICtrl::OnCreate() {
 }
 
 void QuestFinihTipUICtrl::OnStart() {
+    if (!finishTask) return;  // opened like any screen, with no quest: nothing to show or pay
     const GameTaskConfig& quest = Quest();
     _title->SetText(quest.title);
     _textContent->SetText(StringHelper::Format(quest.finishTip, quest.targetCount));
@@ -56,6 +57,7 @@ void QuestFinihTipUICtrl::OnStart() {
 
 void QuestFinihTipUICtrl::DoCollectReward(bool isShare) {
     if (std::exchange(isReward, true)) return;
+    if (!finishTask) return CloseUI(isShare);
     const GameTaskConfig& quest = Quest();
     GameTaskMananger::I().SetTaskState(quest.id, QuestState::WaitReSet);
     QVPCD::ChangeItemData(quest.rewardType, quest.rewardCount, 1, true);

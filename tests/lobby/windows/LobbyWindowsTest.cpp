@@ -166,6 +166,15 @@ TEST_F(LobbyWindows, TheQuestPopupPaysOnceHoweverItIsClosed) {
     EXPECT_THAT(answers, ElementsAre(false));
 }
 
+TEST_F(LobbyWindows, TheQuestPopupOpenedWithoutAQuestClosesAndPaysNothing) {
+    const auto gems = PlayerGD::r().DiamonCount;
+    Open(UITypeDefine::QuestFinihTipUI);
+    Tap("QuestFinihTipUI/Content/Ok");
+    Wait(0.5f);
+    EXPECT_FALSE(TryFind("QuestFinihTipUI"));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+}
+
 TEST_F(LobbyWindows, LeaderboardRowsIgnoreLateAnswersForPlayersTheyNoLongerShow) {
     for (const RankType type : {RankType::Daily, RankType::Weekly}) {
         RankUICtrl::Ranking ranking;
