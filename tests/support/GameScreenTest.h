@@ -24,9 +24,11 @@ protected:
     }
 
     /// Opens the screen and waits until the round is on.
-    void StartRound(int cards, int level = 1) {
-        ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(level);
-        ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(level);
+    void StartRound(int cards, int level = 1) { StartRound(cards, QVPCD::GetBigLevelConfig(level)); }
+
+    void StartRound(int cards, const LevelConfigPtr& room) {
+        ClassicBingoEngine::LevelConfig = room;
+        ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(room->Level);
         BingoEngine::PanelCount = cards;
         QVPCD::OpenGameMain();
         screen = BingoKivraContentCtrl::Me();

@@ -265,6 +265,29 @@ TEST_F(GameScreenTest, AJackpotCardTicksOffItsNumbers) {
     EXPECT_EQ(TextOf("Selectd/Number"), std::to_string(number));
 }
 
+TEST_F(GameScreenTest, TheSnowRoomsScreenCountsDownFiveSecondsAndMarksNoMisses) {
+    const Bytes shipped = assets->Read("BingoVelmor/Template/GameMain/BingoKivraGameMain.xml", 1 << 20).value();
+    std::string snowScreen(shipped.begin(), shipped.end());
+    snowScreen.replace(snowScreen.find("<BingoKivraContentCtrl/>"), 24, "<SnowCollectGMCCtrl/>");
+    assets->files["BingoVelmor/Template/GameMain/SnowGameMain.xml"] = snowScreen;
+    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(1));
+    room->GMPP = "SnowGameMain";
+    PlayerGOD::w().CountDownInIndex = 3;  // 45 s anywhere else
+
+    StartRound(2, room);
+    ASSERT_TRUE(screen.As<SnowCollectGMCCtrl>());
+    CallAllBalls();
+    Step();
+    EXPECT_EQ(TextOf("EndGameTime"), "00:05");
+    screen->CheckShowTipMissBall(BCCDAF::GO_TimeOver);
+    Wait(8.8f);
+    EXPECT_FALSE(IsOver());
+    Wait(0.4f);
+    EXPECT_TRUE(IsOver());
+    Step(2);
+    EXPECT_THAT(FindAll("GirdItem/MissIcon"), testing::IsEmpty());
+}
+
 class TutorialRoundTest : public GameScreenTest {
 protected:
     void StartWithout(std::initializer_list<int> steps) {
