@@ -56,6 +56,19 @@ TEST_F(CardViewTest, SwappedCellsTakeTheirNumbersAndPicturesAlong) {
     EXPECT_EQ(card->PanelData->GetNode(1, 1), corner->NodeData);
 }
 
+TEST_F(CardViewTest, AnotherCardTakesOverEveryCellInItsPlace) {
+    const auto other = CreateRoundEngine(ClassicBingoEngine::LevelConfig);
+    other->Init(1);
+    const BingoPanelPtr next = other->PanelDatas[0];
+    card->UpdatePanelData(next, true);
+    EXPECT_EQ(card->PanelData, next);
+    for (const BingoGridNodePtr& cell : card->Grid->AllNodes) {
+        EXPECT_EQ(cell->NodeData->Panel.Get(), next.get());
+        EXPECT_EQ(cell->NodeData->HoriIndex, cell->horiPosIndex);
+        EXPECT_EQ(cell->NodeData->VertIndex, cell->vertPosIndex);
+    }
+}
+
 TEST_F(CardViewTest, AnimatesDaubsInTheOrderThatTheyWereJudged) {
     const NodeSelectResultPtr first = Judge(0);
     card->DoSelectRightNode(Judge(1));
