@@ -227,6 +227,31 @@ TEST_F(GameScreenTest, TheRocketCompletesALineOnEveryPage) {
     for (const BingoPanelPtr& card : engine->PanelDatas) EXPECT_FALSE(card->BingoInfos.empty());
 }
 
+TEST_F(GameScreenTest, InAThemedRoomTheRocketOnlyFliesAndLeavesABingoOnEveryCard) {
+    StartRound(2, 2);
+    const auto daubs = [&] {
+        int count = 0;
+        for (int card = 0; card < 2; ++card)
+            for (const BingoGridNodePtr& cell : Card(card).Grid->AllNodes) count += IsDaubed(cell);
+        return count;
+    };
+    const int daubed = daubs();
+    const auto effects = [&](int card) { return Card(card).TempContaner->ChildCount(); };
+    const std::array before{effects(0), effects(1)};
+    screen->UseRocket();
+    Wait(2.9f);
+    EXPECT_EQ(effects(0), before[0]);
+    Wait(0.3f);
+    for (int card = 0; card < 2; ++card) {
+        EXPECT_EQ(effects(card), before[card] + 1) << card;
+        EXPECT_EQ(SizeOf(Card(card).PanelData->BingoInfos), 1) << card;
+    }
+    EXPECT_EQ(daubs(), daubed);
+    EXPECT_FALSE(IsOver());
+    Wait(1);
+    EXPECT_TRUE(IsOver());
+}
+
 TEST_F(GameScreenTest, QuittingLeadsToTheMapAndOnlyGoogleSkipsTheBanner) {
     for (const GameChannel channel : {GameChannel::Google, GameChannel::Amazon, GameChannel::None}) {
         AppConst::Channel = channel;
