@@ -11,6 +11,7 @@
 #include "platform/device/Preferences.h"
 #include "support/AppTest.h"
 #include "support/RecordingBridgeClass.h"
+#include "support/WebServer.h"
 
 namespace velmor {
 namespace {
@@ -128,11 +129,13 @@ TEST_F(AdsTest, TheActivityReportsVideosByNumberAndNonsenseIsIgnored) {
     EXPECT_EQ(activity->calls.back(), "RequestVideo()");
 }
 
+struct CountingWall : OfferWallSdk {
+    void Connect(const std::string&, const std::map<std::string, std::string>&) override { ++connections; }
+    bool IsConnected() const override { return connections > 0; }
+    int connections = 0;
+};
+
 TEST_F(AdsTest, ADeviceThatWasLeftOutNeverConnectsTheOfferWall) {
-    struct CountingWall : OfferWallSdk {
-        void Connect(const std::string&, const std::map<std::string, std::string>&) override { ++connections; }
-        int connections = 0;
-    };
     Start();
     for (const int leftOut : {1, 0}) {
         const auto wall = std::make_shared<CountingWall>();
@@ -141,6 +144,36 @@ TEST_F(AdsTest, ADeviceThatWasLeftOutNeverConnectsTheOfferWall) {
         Node::Create("OfferWall")->Add<OfferWallController>();
         Step(2);
         EXPECT_EQ(wall->connections, 1 - leftOut);
+    }
+}
+
+TEST_F(AdsTest, TheOfferWallsShareIsDrawnOnceFromTheWebsPercentage) {
+    Start();
+    WebServer web;
+    struct Draw {
+        std::string answer;
+        int status;
+        int leftOut;
+    };
+    for (const auto& [answer, status, leftOut] :
+         {Draw{"100\n", 200, 1}, Draw{"0", 200, 0}, Draw{"100%", 200, 0}, Draw{"100", 404, 0}}) {
+        Preferences::DeleteKey("IsActiveOfferWallSdk_1");
+        web.Reply("/share", answer, status);
+        const auto wall = std::make_shared<CountingWall>();
+        AdNetworks::Current().offerWall = wall;
+        const auto ask = [&] {
+            const Ref<OfferWallController> controller = Node::Create("OfferWall")->Add<OfferWallController>();
+            controller->url = web.Url("/share");
+            return controller;
+        };
+        const Ref<OfferWallController> first = ask();
+        ASSERT_TRUE(WaitUntil([&] { return first->hasKay(); }, 5)) << answer;
+        EXPECT_EQ(first->GetValue(), leftOut == 1) << answer;
+        const std::size_t requests = web.Requests().size();
+        ask();
+        Step(2);
+        EXPECT_EQ(web.Requests().size(), requests) << answer;
+        EXPECT_EQ(wall->connections, leftOut ? 0 : 1) << answer;
     }
 }
 
