@@ -1,12 +1,17 @@
+#include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
+#include "app/services/SDKManager.h"
 #include "framework/AppConfigs.h"
+#include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/ads/AdsSuperManager.h"
+#include "lobby/ads/AmzonAdManager.h"
 #include "lobby/ads/MobileAdsController.h"
 #include "lobby/ads/OfferWallController.h"
 #include "lobby/ads/RewardVideoBtn.h"
 #include "lobby/ads/SecondaryAdsActivityController.h"
+#include "lobby/ads/WatchVideoAdCtrl.h"
 #include "platform/device/DeviceBridge.h"
 #include "platform/device/Preferences.h"
 #include "support/AppTest.h"
@@ -118,6 +123,53 @@ TEST_F(AdsTest, VideoButtonsPayAGemAndRecoverFromAVideoClosedEarly) {
     watchTwice("Video/Watch");
 }
 
+/// Its videos never load.
+struct EmptyNetwork : MobileAdsSdk {
+    struct Ad : MobileAd {
+        void Load() override {}
+        bool IsLoaded() const override { return false; }
+        void Show() override {}
+    };
+    void Initialize(Action) override {}
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(); }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(); }
+};
+
+TEST_F(AdsTest, AWatchButtonGivesUpOnAVideoThatTakesTooLongAndActsOnlyAfterAReward) {
+    StartInLobby();
+    int finished = 0;
+    const auto watchButton = [&](const std::string& name) {
+        const Ref<Node> node = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
+        node->SetName(name);
+        const Ref<WatchVideoAdCtrl> watch = node->Add<WatchVideoAdCtrl>();
+        watch->WatchButton = node->Get<Button>();
+        watch->VideoFinish = [&] { ++finished; };
+        Step(2);
+        return watch->WatchButton;
+    };
+    const Ref<Button> first = watchButton("First");
+    ASSERT_TRUE(first->IsInteractable());
+    Tap("First");
+    Wait(0.5f);
+    Tap("AdCard/Content/Close");
+    const auto network = std::exchange(AdNetworks::Current().mobileAds, std::make_shared<EmptyNetwork>());
+    Wait(9.5f);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(first->IsInteractable());
+
+    AdNetworks::Current().mobileAds = network;
+    AdsSuperManager::I().LoadVideoAD(nullptr);
+    Wait(2);
+    ASSERT_TRUE(AdsSuperManager::I().VideoAdIsLoadOk());
+    EXPECT_FALSE(first->IsInteractable());  // it has stopped looking
+    const Ref<Button> second = watchButton("Second");
+    EXPECT_TRUE(second->IsInteractable());
+    Tap("Second");
+    EXPECT_FALSE(second->IsInteractable());
+    Wait(5);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(AdsTest, TheActivityReportsVideosByNumberAndNonsenseIsIgnored) {
     Start();
     const auto activity = RecordingBridgeClass::RegisterAs(SecondaryAdsActivityController::ActivityName);
@@ -175,6 +227,41 @@ TEST_F(AdsTest, TheOfferWallsShareIsDrawnOnceFromTheWebsPercentage) {
         EXPECT_EQ(web.Requests().size(), requests) << answer;
         EXPECT_EQ(wall->connections, leftOut ? 0 : 1) << answer;
     }
+}
+
+struct BannerListener : Object {
+    BannerListener() { MessageManger::I().AddEvent(this); }
+    ~BannerListener() override { MessageManger::I().RemoveEvent(this); }
+    static HandlerTable<BannerListener> Handlers() {
+        return {{&BannerListener::OnBanner, LocalMsgHanderAttribute(ProjectMessage::HaveBannerAdLoadFinish)}};
+    }
+    void OnBanner() { ++banners; }
+    int banners = 0;
+};
+
+TEST_F(AdsTest, TheSpareAmazonWrapperShowsOnlyWhatItsDeviceHasLoaded) {
+    Start();
+    const auto device = RecordingBridgeClass::RegisterAs(AmzonAdManager::ClassName);
+    const auto ads = std::make_shared<RecordingBridgeClass>();
+    device->answers["Init"] = BridgeClassPtr(ads);
+    ads->answers["InterAdIsLoad"] = false;
+    AmzonAdManager& wrapper = AmzonAdManager::I();
+    EXPECT_THAT(device->calls, testing::ElementsAre("Init(, true)"));
+
+    wrapper.ShowInterAd();
+    ads->answers["InterAdIsLoad"] = true;
+    wrapper.ShowInterAd();
+    wrapper.ShowBanner();
+    EXPECT_THAT(ads->calls,
+                testing::ElementsAre("InterAdIsLoad()", "InterAdIsLoad()", "ShowInterAd()", "ShowBannerAd()"));
+
+    const BannerListener listener;
+    for (const int code : {0, 2, 5, 1, 11}) DeviceBridge::SendToGame("amzad", code, "why");
+    Step(2);
+    EXPECT_TRUE(wrapper.interAdisLoad());
+    EXPECT_EQ(listener.banners, 1);
+    wrapper.LoadInterAd();
+    EXPECT_FALSE(wrapper.interAdisLoad());
 }
 
 }  // namespace
