@@ -58,6 +58,7 @@ std::vector<DeploymentValue> DeploymentValues() {
         {"--secondary-ads-id", &DefaultAdsStrategy::SecondaryAppId, "The app's id with the second ad network"},
         {"--secondary-ads-signature", &DefaultAdsStrategy::SecondarySignature, "The signature that goes with it"},
         {"--offer-wall-key", &OfferWallController::OfferWallSdkKey, "The offer wall's key"},
+        {"--offer-wall-share", &OfferWallController::ShareUrl, "Where the share of devices without the offer wall is"},
         {"--amazon-ads-key", &AmzonAdManager::AppKey, "The key for Amazon adverts"},
         {"--promoted-url", &ProjectDefine::RecommonAppMarkUrl, "The store page of the recommended app"},
     };

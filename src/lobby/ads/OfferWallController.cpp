@@ -26,6 +26,7 @@ int PercentageIn(const HttpResponse& response) {
 }  // namespace
 
 std::string OfferWallController::OfferWallSdkKey = Default<OfferWallSdkKey>("");
+std::string OfferWallController::ShareUrl = Default<ShareUrl>("");
 
 bool OfferWallController::hasKay() const {
     return Preferences::HasKey(key);

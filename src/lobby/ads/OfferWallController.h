@@ -10,6 +10,8 @@ public:
     TEMPLATE_FIELDS(Component, usedCut, usedWeb, url, key)
 
     static std::string OfferWallSdkKey;
+    /// Where the share of devices to leave out is published; empty counts as a failed request.
+    static std::string ShareUrl;
 
     /// Whether this device has had its draw, and whether that left it out.
     bool hasKay() const;
@@ -18,7 +20,7 @@ public:
     bool usedCut = true;
     bool usedWeb = true;
     /// Of a text that holds the percentage of devices to leave out.
-    std::string url;
+    std::string url = ShareUrl;
     std::string key = "IsActiveOfferWallSdk_1";
 
 private:

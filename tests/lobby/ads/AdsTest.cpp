@@ -189,6 +189,7 @@ struct CountingWall : OfferWallSdk {
 
 TEST_F(AdsTest, ADeviceThatWasLeftOutNeverConnectsTheOfferWall) {
     Start();
+    ASSERT_TRUE(WaitUntil([] { return Preferences::HasKey("IsActiveOfferWallSdk_1"); }));  // the start scene's draw
     for (const int leftOut : {1, 0}) {
         const auto wall = std::make_shared<CountingWall>();
         AdNetworks::Current().offerWall = wall;
@@ -200,7 +201,13 @@ TEST_F(AdsTest, ADeviceThatWasLeftOutNeverConnectsTheOfferWall) {
 }
 
 TEST_F(AdsTest, TheOfferWallsShareIsDrawnOnceFromTheWebsPercentage) {
+    const auto startWall = std::make_shared<CountingWall>();
+    AdNetworks::Current().offerWall = startWall;
     Start();
+    // The start scene has its own draw. Without an address to ask, it counts as a share of 0.
+    ASSERT_TRUE(WaitUntil([] { return Preferences::HasKey("IsActiveOfferWallSdk_1"); }));
+    EXPECT_EQ(Preferences::GetInt("IsActiveOfferWallSdk_1"), 0);
+    EXPECT_EQ(startWall->connections, 1);
     WebServer web;
     struct Draw {
         std::string answer;
