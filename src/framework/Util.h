@@ -30,12 +30,15 @@ public:
     static bool IsWifi();
     static bool IsNull(const Ref<Object>& obj) { return !obj; }
 
-    static Ref<Node> Child(const Ref<Node>& go, std::string_view subnode) { return go->Find(subnode); }
-    static Ref<Node> Peer(const Ref<Node>& go, std::string_view subnode) { return go->Parent()->Find(subnode); }
+    /// None for an absent node; `Peer` also for a node without a parent.
+    static Ref<Node> Child(const Ref<Node>& go, std::string_view subnode) { return go ? go->Find(subnode) : nullptr; }
+    static Ref<Node> Peer(const Ref<Node>& go, std::string_view subnode) {
+        return go ? Child(go->Parent(), subnode) : nullptr;
+    }
 
     template <class T>
     static Ref<T> Get(const Ref<Node>& go, std::string_view subnode) {
-        const Ref<Node> node = go ? go->Find(subnode) : nullptr;
+        const Ref<Node> node = Child(go, subnode);
         return node ? node->Get<T>() : nullptr;
     }
 

@@ -94,6 +94,10 @@ TEST_F(HelpersTest, FindsAndReplacesComponents) {
     EXPECT_TRUE(Util::IsNull(first));
     EXPECT_THAT(a->GetAll<Canvas>(), testing::ElementsAre(fresh));
     EXPECT_FALSE(Util::Get<Canvas>(root, "Missing"));
+    EXPECT_FALSE(Util::Get<Canvas>(nullptr, "A"));
+    EXPECT_FALSE(Util::Child(nullptr, "A"));
+    EXPECT_FALSE(Util::Peer(nullptr, "A"));
+    EXPECT_FALSE(Util::Peer(root, "A"));
 }
 
 TEST(UtilTest, ConvertsTextsAndNumbers) {
