@@ -55,9 +55,10 @@ int NextSerial() {
     return static_cast<std::uint16_t>(IdGenerater::GetCirculationId());
 }
 
-void LogState(std::string_view what) {
+/// The line names the caller, not this helper.
+void LogState(std::string_view what, CLoger::Caller caller = CLoger::Caller::current()) {
     CLoger::LogWarning(
-        fmt::format("networkMessage ---->>> {} ip:{} port:{}", what, AppConst::ServerIp, AppConst::ServerPort));
+        fmt::format("networkMessage ---->>> {} ip:{} port:{}", what, AppConst::ServerIp, AppConst::ServerPort), caller);
 }
 
 }  // namespace
