@@ -61,9 +61,9 @@ TEST_F(ComponentsTest, AVideoShowsItsFramesUntilPaused) {
 TEST_F(ComponentsTest, KeyedTextsFallBackOnTheirKeyUntilTheTableHasIt) {
     MulitTextExtent::SetMulitText(text, "Won {0}", {5, "Ann"});
     EXPECT_EQ(text->GetText(), "Won 5");
-    MulitText::Init({{"WON {0}", "{1} wins {0}"}, {"won {0}", "second"}});
+    MulitText::Init({{"WON {0}", "{1} wins {0:D2}"}, {"won {0}", "second"}});
     MulitTextExtent::ReShowMulitText(text);
-    EXPECT_EQ(text->GetText(), "Ann wins 5");
+    EXPECT_EQ(text->GetText(), "Ann wins 05");
 }
 
 TEST_F(ComponentsTest, NumbersCountToTheirExactEnd) {

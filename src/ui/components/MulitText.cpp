@@ -1,10 +1,9 @@
 #include "ui/components/MulitText.h"
 
-#include <fmt/args.h>
-
 #include <map>
 
 #include "shared/core/RestartHooks.h"
+#include "shared/text/CompositeFormat.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {
@@ -25,10 +24,7 @@ std::string TableKey(const std::string& key) {
 }
 
 std::string FillIn(const std::string& format, const std::vector<Any>& values) {
-    if (values.empty()) return format;
-    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
-    for (const Any& value : values) arguments.push_back(value.ToString());
-    return fmt::vformat(format, arguments);
+    return values.empty() ? format : CompositeFormat::Format(format, values);
 }
 
 Ref<MulitText> MulitTextOf(const Ref<Text>& text) {
