@@ -8,7 +8,8 @@
 
 namespace velmor {
 
-/// A copyable bag of named numbers and textures. Drawing reads only "MainTexture", and only for particles.
+/// A copyable bag of named numbers and textures. Drawing reads "MainTexture" of particles, a sprite sheet's cells
+/// ("_HriCount", "_VerCount", "_AllCount", "_Speed") and an outline ("OutlineWidth", "_ScaleRate"); see `DrawList`.
 struct Material {
     static constexpr const char* MainTexture = "MainTexture";
 

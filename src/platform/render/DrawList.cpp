@@ -1,5 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Graphic.h"
@@ -18,6 +21,48 @@ Color32 Faded(Color32 color, float alpha) {
     const float factor = std::min(alpha, 1.0f) * color.a / 255;
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>(channel * factor + 0.5f); };
     return {scale(color.r), scale(color.g), scale(color.b), scale(255)};
+}
+
+float FloatOf(const Material& material, const char* name, float fallback) {
+    const auto found = material.floats.find(name);
+    return found == material.floats.end() ? fallback : found->second;
+}
+
+/// A sheet material shows one cell of its sprite at a time, "_Speed" cells a second, row by row from the top left.
+void PickSheetCell(const Material& material, Mesh& mesh) {
+    const int columns = static_cast<int>(FloatOf(material, "_HriCount", 0));
+    const int rows = static_cast<int>(FloatOf(material, "_VerCount", 0));
+    if (columns < 1 || rows < 1 || mesh.vertices.empty()) return;
+    const int cells = std::clamp(static_cast<int>(FloatOf(material, "_AllCount", 0)), 1, columns * rows);
+    const double shown = std::floor(Time().gameTime * static_cast<double>(FloatOf(material, "_Speed", 1)));
+    const int cell = static_cast<int>(std::fmod(std::fmod(shown, cells) + cells, cells));
+
+    Vec2 low = mesh.vertices.front().uv;
+    Vec2 high = low;
+    for (const Vertex& vertex : mesh.vertices) {
+        low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
+        high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
+    }
+    const Vec2 share{1.0f / columns, 1.0f / rows};
+    const Vec2 origin = low + Vec2{float(cell % columns), float(rows - 1 - cell / columns)} * (high - low) * share;
+    for (Vertex& vertex : mesh.vertices) vertex.uv = origin + (vertex.uv - low) * share;
+}
+
+/// An outline material frames the drawing's rectangle inside its edge: "OutlineWidth" units wide, times "_ScaleRate",
+/// in the colour "OutlineRed", "OutlineGreen", "OutlineBlue", "OutlineAlpha" (black by default).
+Mesh OutlineOf(const Material& material, const Rect& area) {
+    Mesh outline;
+    const float width = FloatOf(material, "OutlineWidth", 0) * FloatOf(material, "_ScaleRate", 1);
+    if (!(width > 0) || area.width <= 0 || area.height <= 0) return outline;
+    const Color color{FloatOf(material, "OutlineRed", 0), FloatOf(material, "OutlineGreen", 0),
+                      FloatOf(material, "OutlineBlue", 0), FloatOf(material, "OutlineAlpha", 1)};
+    const float across = std::min({width, area.width / 2, area.height / 2});
+    const Rect uv{0, 0, 1, 1};
+    outline.AddQuad({area.x, area.y, area.width, across}, color.ToBytes(), uv);
+    outline.AddQuad({area.x, area.YMax() - across, area.width, across}, color.ToBytes(), uv);
+    outline.AddQuad({area.x, area.y + across, across, area.height - 2 * across}, color.ToBytes(), uv);
+    outline.AddQuad({area.XMax() - across, area.y + across, across, area.height - 2 * across}, color.ToBytes(), uv);
+    return outline;
 }
 
 }  // namespace
@@ -47,7 +92,22 @@ void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     const Rect bounds = toPixels.Bounds(drawing.bounds);
     if (!bounds.Overlaps(clip)) return;
 
-    const Atlas::Slot& slot = atlas.Place(drawing.texture ? *drawing.texture : PlainWhite());
+    const Material* material = item.graphic->material.get();
+    if (material && material->floats.contains("_HriCount")) {
+        Mesh shown = drawing.mesh;
+        PickSheetCell(*material, shown);
+        Append(shown, drawing.texture, item.state.alpha, toPixels, clip, bounds);
+    } else {
+        Append(drawing.mesh, drawing.texture, item.state.alpha, toPixels, clip, bounds);
+    }
+    if (!material) return;
+    const Mesh outline = OutlineOf(*material, drawing.bounds);
+    if (!outline.indices.empty()) Append(outline, nullptr, item.state.alpha, toPixels, clip, bounds);
+}
+
+void DrawList::Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels,
+                      const Rect& clip, const Rect& bounds) {
+    const Atlas::Slot& slot = atlas.Place(texture ? *texture : PlainWhite());
     if (batches.empty() || batches.back().page != slot.page || batches.back().clip != clip) {
         // What lies wholly inside both clips looks the same under either, and need not break the batch.
         const auto holds = [&](const Rect& area) { return area.Contains(bounds.Min()) && area.Contains(bounds.Max()); };
@@ -57,12 +117,12 @@ void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     }
 
     const int firstVertex = SizeOf(mesh.vertices);
-    for (const Vertex& vertex : drawing.mesh.vertices) {
-        mesh.vertices.push_back({toPixels.Point(vertex.position), Faded(vertex.color, item.state.alpha),
-                                 slot.uvOrigin + vertex.uv * slot.uvScale});
+    for (const Vertex& vertex : part.vertices) {
+        mesh.vertices.push_back(
+            {toPixels.Point(vertex.position), Faded(vertex.color, alpha), slot.uvOrigin + vertex.uv * slot.uvScale});
     }
-    for (const int index : drawing.mesh.indices) mesh.indices.push_back(firstVertex + index);
-    batches.back().indexCount += SizeOf(drawing.mesh.indices);
+    for (const int index : part.indices) mesh.indices.push_back(firstVertex + index);
+    batches.back().indexCount += SizeOf(part.indices);
 }
 
 }  // namespace velmor

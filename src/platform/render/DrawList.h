@@ -31,6 +31,8 @@ public:
 
 private:
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
+    void Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels, const Rect& clip,
+                const Rect& bounds);
 
     std::vector<OrderedGraphic> _graphics;
 };

@@ -1,6 +1,8 @@
+#include "platform/media/Material.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
 
@@ -77,6 +79,37 @@ TEST_F(Drawing, RenderTexturesAndVideosGiveTheirPictures) {
     EXPECT_EQ(video->FrameTexture(), video->frames[1]);
     Wait(0.6f);
     EXPECT_FALSE(video->IsPlaying());
+}
+
+TEST_F(Drawing, MaterialsFrameTheirImageAndStepThroughASheet) {
+    const Ref<Node> root = Build(R"(<Node><Node name="Boxed" size="40"><Image color="red"/></Node>
+        <Node name="Sheet" pos="200,0" size="40"><RawImage/></Node></Node>)");
+    const auto outline = std::make_shared<Material>();
+    outline->floats = {{"OutlineWidth", 2}, {"_ScaleRate", 2}, {"OutlineBlue", 1}};
+    Find("Boxed")->Get<Image>()->material = outline;
+    Bitmap halves(16, 4, Color32{255, 0, 0});
+    for (int x = 8; x < 16; ++x) {
+        for (int y = 0; y < 4; ++y) halves.At(x, y) = Color32{0, 0, 255};
+    }
+    const Ref<RawImage> sheet = Find("Sheet")->Get<RawImage>();
+    sheet->SetTexture(std::make_shared<Texture>(halves));
+    sheet->material = std::make_shared<Material>();
+    sheet->material->floats = {{"_HriCount", 2}, {"_VerCount", 1}, {"_AllCount", 2}, {"_Speed", 2}};
+
+    Bitmap screen = SoftwareRenderer::CaptureScreen();
+    EXPECT_EQ(At(screen, -18, 0), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, 0, 17), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, -14, 0), (Color32{255, 0, 0}));
+    const Color32 firstCell = At(screen, 200, 0);
+    EXPECT_EQ(firstCell, (Color32{255, 0, 0}));
+    EXPECT_EQ(At(screen, 210, 0), firstCell);
+
+    outline->floats["_ScaleRate"] = 0;
+    Wait(0.5f);
+    screen = SoftwareRenderer::CaptureScreen();
+    EXPECT_EQ(At(screen, -18, 0), (Color32{255, 0, 0}));
+    EXPECT_EQ(At(screen, 200, 0), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, 210, 0), (Color32{0, 0, 255}));
 }
 
 }  // namespace
