@@ -12,6 +12,7 @@
 #include "ui/input/GustureCapture.h"
 #include "ui/input/HoldEventListener.h"
 #include "ui/input/PointerListeners.h"
+#include "ui/input/ScaleButton.h"
 
 namespace velmor {
 namespace {
@@ -178,6 +179,28 @@ TEST_F(ComponentsTest, APressAlsoEntersTheListenerUnderIt) {
     presses->interactable = false;
     Hold(0.1f);
     EXPECT_EQ(heard, "down in up ");
+}
+
+TEST_F(ComponentsTest, AScaleButtonShrinksWhileHeldOnlyWhenItCanBePressed) {
+    const auto button = Build("<Node><HitArea/><ScaleButton/></Node>")->Get<ScaleButton>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Input::Current().Post(Input::PointerMoved{ReferenceSize / 2});
+    Input::Current().Post(Input::ButtonChanged{PointerButton::Left, true});
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(button->GetNode()->Scale().x, 0.85f);
+    Input::Current().Post(Input::ButtonChanged{PointerButton::Left, false});
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(button->GetNode()->Scale().x, 1);
+    EXPECT_EQ(clicks, 1);
+
+    button->SetInteractable(false);
+    Input::Current().Post(Input::ButtonChanged{PointerButton::Left, true});
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(button->GetNode()->Scale().x, 1);
+    Input::Current().Post(Input::ButtonChanged{PointerButton::Left, false});
+    Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
