@@ -1,5 +1,8 @@
 #include "app/services/SDKManager.h"
 
+#include <filesystem>
+#include <thread>
+
 #include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
 #include "framework/storage/AccountDataManager.h"
@@ -101,6 +104,16 @@ TEST_F(SDKManagerTest, QuittingWritesAChangeOfTheSameFrame) {
     EXPECT_TRUE(scene->IsQuitRequested());
     const Bytes file = SafeFile::Read(AccountDataManager::gameDataFile());
     EXPECT_THAT(std::string(file.begin(), file.end()), testing::HasSubstr(R"("CoinCount":987654)"));
+}
+
+TEST_F(SDKManagerTest, AnEscapedExceptionLeavesItsStoryInTheCrashLog) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "crash-log";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    sdk.SetExceptionHandler(folder.string() + "/");
+    EXPECT_DEATH(std::thread([] { throw std::runtime_error("the reels jammed"); }).join(), "");
+    const Bytes log = SafeFile::Read(folder / "crash.log");
+    EXPECT_THAT(std::string(log.begin(), log.end()), testing::HasSubstr("the reels jammed"));
 }
 
 }  // namespace
