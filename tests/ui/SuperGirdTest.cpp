@@ -14,9 +14,10 @@ struct Recorder : Object, ISupuerGridDataCtrl {
     void DoChangeDataIndex(GridNode& node) override { changed.push_back(node.dataIndex); }
     void DoMoveNode(GridNode&) override {}
     bool NeedDrawGrid(GridNode& node) override { return node.dataIndex == 0; }
-    void DoRebuildGird(GridNode&) override {}
+    void DoRebuildGird(GridNode&) override { ++rebuilt; }
 
     int created = 0;
+    int rebuilt = 0;
     std::vector<int> changed;
 };
 
@@ -82,6 +83,26 @@ TEST_F(SuperGirdTest, ScalingKeepsTheMiddleCellUnlessThatOpensAGap) {
     EXPECT_EQ(window.head()->width, 200);
     window.DoScale(0.9f, 100, 100);
     EXPECT_EQ(window.head()->pos, (Vec2{-80, 80}));
+}
+
+TEST_F(SuperGirdTest, ARebuildLaysCellsAfreshAndRenumbersOnlyWhenToldWhere) {
+    Grid empty(&recorder, 5, 5);
+    empty.RebuildGrid({0, 0}, 3, 50, 50);
+    EXPECT_EQ(recorder.rebuilt, 0);
+
+    window.MoveGird({-150, 0});
+    window.RebuildGrid(Vec2{-50, 50});
+    EXPECT_EQ(window.head()->pos, (Vec2{-50, 50}));
+    EXPECT_EQ(window.head()->dataIndex, 1);
+    EXPECT_EQ(recorder.rebuilt, 9);
+
+    window.RebuildGrid({-100, 100}, 7, 50, 40);
+    EXPECT_EQ(window.head()->dataIndex, 7);
+    EXPECT_EQ(window.GetNode(2, 1)->dataIndex, 14);
+    EXPECT_EQ(window.GetNode(2, 1)->pos, (Vec2{0, 60}));
+    EXPECT_EQ(window.tail()->width, 50);
+    EXPECT_EQ(window.tail()->height, 40);
+    EXPECT_EQ(recorder.rebuilt, 18);
 }
 
 TEST_F(SuperGirdTest, OutlinesTheChosenCellsOnce) {
