@@ -9,7 +9,8 @@
 namespace velmor {
 
 /// A copyable bag of named numbers and textures. Drawing reads "MainTexture" of particles, a sprite sheet's cells
-/// ("_HriCount", "_VerCount", "_AllCount", "_Speed") and an outline ("OutlineWidth", "_ScaleRate"); see `DrawList`.
+/// ("_HriCount", "_VerCount", "_AllCount", "_Speed"), a "Mask" texture and an outline ("OutlineWidth", "_ScaleRate");
+/// see `DrawList`.
 struct Material {
     static constexpr const char* MainTexture = "MainTexture";
 

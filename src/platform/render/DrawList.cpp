@@ -93,16 +93,47 @@ void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     if (!bounds.Overlaps(clip)) return;
 
     const Material* material = item.graphic->material.get();
+    TexturePtr texture = drawing.texture;
+    if (material && texture) {
+        if (const auto mask = material->textures.find("Mask"); mask != material->textures.end() && mask->second)
+            texture = MaskedTexture(texture, mask->second);
+    }
     if (material && material->floats.contains("_HriCount")) {
         Mesh shown = drawing.mesh;
         PickSheetCell(*material, shown);
-        Append(shown, drawing.texture, item.state.alpha, toPixels, clip, bounds);
+        Append(shown, texture, item.state.alpha, toPixels, clip, bounds);
     } else {
-        Append(drawing.mesh, drawing.texture, item.state.alpha, toPixels, clip, bounds);
+        Append(drawing.mesh, texture, item.state.alpha, toPixels, clip, bounds);
     }
     if (!material) return;
     const Mesh outline = OutlineOf(*material, drawing.bounds);
     if (!outline.indices.empty()) Append(outline, nullptr, item.state.alpha, toPixels, clip, bounds);
+}
+
+TexturePtr DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& mask) {
+    std::erase_if(_masked,
+                  [](const auto& entry) { return entry.second.source.expired() || entry.second.mask.expired(); });
+    Masked& masked = _masked[{source.get(), mask.get()}];
+    if (masked.shown) return masked.shown;
+    masked = {source, mask, nullptr};
+    // Made when the atlas first asks; the mask stretches over the whole texture.
+    masked.shown = std::make_shared<Texture>(source->Width(), source->Height(), [source, mask] {
+        Bitmap pixels = source->Pixels();
+        const Bitmap cover = mask->Pixels();
+        if (cover.width == 0 || cover.height == 0) return pixels;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const int through = cover.At(x * cover.width / pixels.width, y * cover.height / pixels.height).a;
+                Color32& pixel = pixels.At(x, y);
+                const auto scale = [&](std::uint8_t channel) {
+                    return static_cast<std::uint8_t>((channel * through + 127) / 255);
+                };
+                pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), scale(pixel.a)};
+            }
+        }
+        return pixels;
+    });
+    return masked.shown;
 }
 
 void DrawList::Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels,

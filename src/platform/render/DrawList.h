@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Atlas.h"
@@ -34,7 +36,15 @@ private:
     void Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels, const Rect& clip,
                 const Rect& bounds);
 
+    /// The texture seen through the mask's alpha, made once for each pair while both live.
+    TexturePtr MaskedTexture(const TexturePtr& source, const TexturePtr& mask);
+
+    struct Masked {
+        std::weak_ptr<Texture> source, mask;
+        TexturePtr shown;
+    };
     std::vector<OrderedGraphic> _graphics;
+    std::map<std::pair<const Texture*, const Texture*>, Masked> _masked;
 };
 
 }  // namespace velmor

@@ -81,9 +81,10 @@ TEST_F(Drawing, RenderTexturesAndVideosGiveTheirPictures) {
     EXPECT_FALSE(video->IsPlaying());
 }
 
-TEST_F(Drawing, MaterialsFrameTheirImageAndStepThroughASheet) {
+TEST_F(Drawing, MaterialsFrameMaskAndStepThroughASheet) {
     const Ref<Node> root = Build(R"(<Node><Node name="Boxed" size="40"><Image color="red"/></Node>
-        <Node name="Sheet" pos="200,0" size="40"><RawImage/></Node></Node>)");
+        <Node name="Sheet" pos="200,0" size="40"><RawImage/></Node>
+        <Node name="Masked" pos="-200,0" size="40"><RawImage/></Node></Node>)");
     const auto outline = std::make_shared<Material>();
     outline->floats = {{"OutlineWidth", 2}, {"_ScaleRate", 2}, {"OutlineBlue", 1}};
     Find("Boxed")->Get<Image>()->material = outline;
@@ -96,7 +97,16 @@ TEST_F(Drawing, MaterialsFrameTheirImageAndStepThroughASheet) {
     sheet->material = std::make_shared<Material>();
     sheet->material->floats = {{"_HriCount", 2}, {"_VerCount", 1}, {"_AllCount", 2}, {"_Speed", 2}};
 
+    const Ref<RawImage> masked = Find("Masked")->Get<RawImage>();
+    masked->SetTexture(std::make_shared<Texture>(Bitmap(8, 8, Color32{0, 255, 0})));
+    Bitmap leftHalf(2, 1, Color32{255, 255, 255});
+    leftHalf.At(1, 0) = Color32{0, 0, 0, 0};
+    masked->material = std::make_shared<Material>();
+    masked->material->textures["Mask"] = std::make_shared<Texture>(leftHalf);
+
     Bitmap screen = SoftwareRenderer::CaptureScreen();
+    EXPECT_EQ(At(screen, -210, 0), (Color32{0, 255, 0}));
+    EXPECT_EQ(At(screen, -190, 0), At(screen, -300, 0));
     EXPECT_EQ(At(screen, -18, 0), (Color32{0, 0, 255}));
     EXPECT_EQ(At(screen, 0, 17), (Color32{0, 0, 255}));
     EXPECT_EQ(At(screen, -14, 0), (Color32{255, 0, 0}));
