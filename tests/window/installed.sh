@@ -13,7 +13,7 @@ prefix=$root/first
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=$prefix/share/applications/bingo-velmor.desktop
 desktop-file-validate "$entry"
-grep -qx "Exec=$prefix/bin/bingo-velmor" "$entry"
+grep -qxF "Exec=\"$prefix/bin/bingo-velmor\"" "$entry"
 # The driver is a developer's tool and stays in the build.
 [ "$(ls "$prefix/bin")" = bingo-velmor ]
 icons=$prefix/share/icons/hicolor
