@@ -3,9 +3,25 @@
 #include <CLI/CLI.hpp>
 
 #include "app/shell/Game.h"
+#include "platform/assets/AssetSource.h"
 #include "platform/device/Device.h"
+#include "platform/device/SafeFile.h"
 #include "platform/host/LeakSuppressions.h"
 #include "platform/host/WindowHost.h"
+#include "platform/host/WindowRenderer.h"
+#include "platform/render/Bitmap.h"
+
+namespace {
+
+/// The window shows the same icon as the desktop's menu entry.
+void ShowIcon(velmor::WindowRenderer& renderer) {
+    const std::filesystem::path file = velmor::ShippedContentFolder() / "AppIcon.png";
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) return;
+    if (const auto icon = velmor::Bitmap::Decode(velmor::SafeFile::Read(file))) renderer.SetIcon(*icon);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace velmor;
@@ -17,6 +33,7 @@ int main(int argc, char** argv) {
     try {
         Game::PrepareDataFolder(options);
         WindowHost window("Bingo Velmor", ReferenceSize);
+        ShowIcon(window.Renderer());
         Device::Current().UseDesktop();
         window.onFileDropped.Add(
             [](const std::filesystem::path& file) { Device::Current().photoPicker->OnFileDropped(file); });

@@ -83,8 +83,17 @@ Vec2 WindowRenderer::ToScreen(int x, int y) const {
 }
 
 void WindowRenderer::SetIcon(const Bitmap& icon) {
+    // The desktop wants plain alpha, and our pictures hold their colours multiplied by it.
+    std::vector<Color32> pixels = icon.pixels;
+    for (Color32& pixel : pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const auto unmultiply = [&](std::uint8_t& value) { value = std::min(255, value * 255 / pixel.a); };
+        unmultiply(pixel.r);
+        unmultiply(pixel.g);
+        unmultiply(pixel.b);
+    }
     const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color32*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+        pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(_device->window.get(), surface.get());
 }
 
