@@ -1,5 +1,12 @@
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
+#include "app/services/SDKManager.h"
+#include "app/shell/AppInstallManager.h"
+#include "framework/ui/UIManager.h"
+#include "platform/device/DeviceBridge.h"
+#include "platform/scene/Scene.h"
 #include "support/AppTest.h"
+#include "support/LogRecorder.h"
 
 namespace velmor {
 namespace {
@@ -23,6 +30,60 @@ TEST_F(EarnButton, AppearsAfterThreeDaysAndFromLevelThree) {
     Tap("Bottom/AdEarn");
     Wait(0.5f);
     EXPECT_TRUE(CanTap(*Find("AdEarnUI/Content/Video/Watch")));
+}
+
+/// A device on which every promoted app is installed once the test says so.
+struct Phone : BridgeClass {
+    Any Call(const std::string& method, const BridgeArguments& arguments) override {
+        return method == "IsInstallApp" ? Any(installed) : desktop->Call(method, arguments);
+    }
+
+    bool installed = false;
+    BridgeClassPtr desktop = DeviceBridge::Open(SDKManager::DeviceClassName);
+};
+
+TEST_F(EarnButton, PaysForInstallsOnlyOnReturningFromAnIconAndThenOffersNoMore) {
+    StartInLobby();
+    const auto phone = std::make_shared<Phone>();
+    DeviceBridge::Register(SDKManager::DeviceClassName, phone);
+    SDKManager::I().Init();
+    UIManager::I().OpenUI(UITypeDefine::AdEarnUI);
+    Wait(0.5f);
+    std::vector<Ref<Node>> icons;
+    for (int i = 0; i < SizeOf(AppInstallManager::m_PackageNames); ++i)
+        icons.push_back(Find("AdEarnUI/Content/InstallApp/AppList/App" + std::to_string(i)));
+    const Ref<Node> noneLeft = Find("AdEarnUI/Content/InstallApp")->Find("NoInstall");
+    const auto storeVisits = [](const LogRecorder& log) {
+        return std::ranges::count_if(
+            log.lines, [](const std::string& line) { return line.find("market://") != std::string::npos; });
+    };
+    const std::int64_t coins = PlayerGD::r().CoinCount;
+
+    phone->installed = true;
+    Scene::Current().SetFocus(false);
+    Step();
+    Scene::Current().SetFocus(true);
+    Wait(1);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins);
+    EXPECT_TRUE(icons[0]->IsActive());
+
+    phone->installed = false;
+    for (int visit = 0; visit < 2; ++visit) {
+        LogRecorder log;
+        Tap(*icons[1]);
+        Wait(1);
+        EXPECT_EQ(storeVisits(log), 1) << visit;  // the icons were set up again on the first return
+    }
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins);
+
+    phone->installed = true;
+    Tap(*icons[2]);
+    Step(2);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins) << "paid before the half second";
+    Wait(1);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins + 4 * 3000);
+    for (const Ref<Node>& icon : icons) EXPECT_FALSE(icon->IsActive()) << icon->Name();
+    EXPECT_TRUE(noneLeft->IsActive());
 }
 
 }  // namespace
