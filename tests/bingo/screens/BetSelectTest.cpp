@@ -147,6 +147,24 @@ TEST_F(BetSelectTest, AFirstVisitLeadsThroughTheRulesAndTheGuideToOnePaidRound) 
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && IsOpen(UITypeDefine::GameMain); }));
 }
 
+TEST_F(BetSelectTest, TheGuidesButtonWithTooFewGemsOpensTheGemStoreAndStillEndsTheGuide) {
+    Open(UITypeDefine::BetSelectUI);
+    Wait(1);
+    Tap("4/Content/Ok");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("UIRoot/2/Play")); }));
+    PDM::ChangeDiamon(3 - Gems());
+
+    Tap(CenterOf(*Find("PlayNow")));
+    Wait(1);
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_TRUE(TouristGuideManager::IsFinished(2));
+    EXPECT_FALSE(TryFind("UIRoot/2"));
+    EXPECT_FALSE(IsOpen(UITypeDefine::GameMain));
+    ASSERT_TRUE(IsOpen(UITypeDefine::GameChargeUI));
+    EXPECT_TRUE(TryFind("Deatils/GemPacks"));
+    EXPECT_FALSE(TryFind("Deatils/CoinPacks"));
+}
+
 TEST_F(BetSelectTest, LaterTheRulesOpenOnlyOnRequestAndLeadToNoGuide) {
     TouristGuideManager::SetTouristGuideState(4, TouristGuideCode::FinishTorist);
     PDM::SetLevelData(SampleDataKey::InitToLevelTimes, ClassicRoom, 1);
