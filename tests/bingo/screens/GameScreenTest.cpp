@@ -175,6 +175,34 @@ TEST_F(GameScreenTest, NoBallIsCalledDuringAPauseOrAfterTheEnd) {
     EXPECT_EQ(BallsCalled(), 2);
 }
 
+TEST_F(GameScreenTest, AutoDaubFollowsABallHalfASecondLaterOnEveryCardThatHoldsIt) {
+    StartRound(2);
+    int number = 0;
+    for (const BingoNodePtr& cell : Card(0).PanelData->AllNodes) {
+        const bool onBoth = Card(1).PanelData->NumberToNodeMap.contains(cell->Number);
+        if (onBoth && !Caller().IsCalled(cell->Number) && cell->SelectState == NodeSelectState::UnSelected) {
+            number = cell->Number;
+        }
+    }
+    ASSERT_NE(number, 0) << "no number on both cards";
+    const auto daubs = [&] {
+        int daubed = 0;
+        for (const int card : {0, 1}) {
+            daubed += Card(card).PanelData->NumberToNodeMap.at(number)->SelectState == NodeSelectState::SelectedRight;
+        }
+        return daubed;
+    };
+
+    engine->IsAutoSelect = true;
+    MessageManger::SendMessage(BingoGameEvent::CallNumber, number);
+    Step();
+    engine->SetIsAutoSelect(false);  // too late for this ball
+    Wait(0.4f);
+    EXPECT_EQ(daubs(), 0);
+    Wait(0.2f);
+    EXPECT_EQ(daubs(), 2);
+}
+
 TEST_F(GameScreenTest, AnAutoDaubPowerShowsOnlyItsRightDaubs) {
     StartRound(1);
     const BingoNodePtr cell = Cell(3)->NodeData;
