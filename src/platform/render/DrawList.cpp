@@ -116,8 +116,14 @@ TexturePtr DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& m
     Masked& masked = _masked[{source.get(), mask.get()}];
     if (masked.shown) return masked.shown;
     masked = {source, mask, nullptr};
-    // Made when the atlas first asks; the mask stretches over the whole texture.
-    masked.shown = std::make_shared<Texture>(source->Width(), source->Height(), [source, mask] {
+    // Made when the atlas first asks; the mask stretches over the whole texture. It holds the two weakly, or the
+    // entry would keep them alive for as long as the list lives.
+    const int width = source->Width();
+    const int height = source->Height();
+    masked.shown = std::make_shared<Texture>(width, height, [=, from = masked.source, by = masked.mask] {
+        const TexturePtr source = from.lock();
+        const TexturePtr mask = by.lock();
+        if (!source || !mask) return Bitmap(width, height);
         Bitmap pixels = source->Pixels();
         const Bitmap cover = mask->Pixels();
         if (cover.width == 0 || cover.height == 0) return pixels;

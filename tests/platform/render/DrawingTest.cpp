@@ -122,5 +122,24 @@ TEST_F(Drawing, MaterialsFrameMaskAndStepThroughASheet) {
     EXPECT_EQ(At(screen, 210, 0), (Color32{0, 0, 255}));
 }
 
+TEST_F(Drawing, AMaskedPictureLetsGoOfItsTexturesWhenTheGraphicDoes) {
+    const Ref<RawImage> masked = Build(R"(<Node size="40"><RawImage/></Node>)")->Get<RawImage>();
+    auto texture = std::make_shared<Texture>(Bitmap(8, 8, Color32{0, 255, 0}));
+    auto mask = std::make_shared<Texture>(Bitmap(2, 2, Color32{255, 255, 255}));
+    const std::weak_ptr<Texture> textureLeft = texture, maskLeft = mask;
+    masked->SetTexture(std::move(texture));
+    masked->material = std::make_shared<Material>();
+    masked->material->textures["Mask"] = std::move(mask);
+    DrawList list;
+    list.Build();
+    list.atlas.TakeUploads();
+
+    masked->GetNode()->Destroy();
+    Wait(0.1f);
+    list.Build();
+    EXPECT_TRUE(textureLeft.expired());
+    EXPECT_TRUE(maskLeft.expired());
+}
+
 }  // namespace
 }  // namespace velmor
