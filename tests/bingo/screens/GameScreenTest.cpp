@@ -130,6 +130,14 @@ TEST_F(GameScreenTest, SwitchingTheCardModeKeepsTheCardsAndSwipesWrapAround) {
     Show("SixCardsOnATablet");
     EXPECT_GT(Card(5).GetNode()->Scale().y, 0.7f);
     for (int card = 0; card < 6; ++card) EXPECT_TRUE(screen->IsNowPage(card) && CanTap(*Card(card).GetNode()));
+    // Grown for the taller screen, a card must still leave its neighbour's last column in sight.
+    for (int card = 0; card < 6; ++card) {
+        for (int other = card + 1; other < 6; ++other) {
+            const Rect plate = Card(card).GetNode()->Find("Plate")->WorldBounds();
+            EXPECT_FALSE(plate.Overlaps(Card(other).GetNode()->Find("Plate")->WorldBounds()))
+                << "cards " << card << " and " << other;
+        }
+    }
 }
 
 TEST_F(GameScreenTest, TheCountdownLastsFourSecondsMoreThanItShowsAndAPauseHoldsEvenItsStart) {
