@@ -8,6 +8,7 @@
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
+#include "platform/widgets/Camera.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -40,6 +41,13 @@ TEST_F(Lobby, OneRoomUnlocksAtEachEntryAndIsScrolledIntoView) {
     EnterAgain();
     EXPECT_NEAR(CenterOf(*Find("Level3")).y, firstRoomHeight, 1);
     Show("map-unlocked");
+}
+
+TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {
+    const Rect name = Find("Level1/Name")->WorldBounds();
+    Tap(Camera::MainWorldToScreen().Point(name.At({0.5f, 0.15f})));  // below the picture's frame
+    Wait(1);
+    EXPECT_TRUE(TryFind("BetSelectUI"));
 }
 
 TEST_F(Lobby, SettingsAreStoredAtOnceAndSurviveARestart) {
