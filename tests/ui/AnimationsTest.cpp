@@ -59,6 +59,12 @@ TEST_F(AnimationsTest, ASkeletonLoopsItsTailAfterOneWholePlay) {
     Wait(2);
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(Faults::Take().size(), 1u);
+
+    // An animation the skeleton lacks changes nothing, in either form.
+    SkeletalAniPCF::PlaySkeletalUIAni(node, "death", false);
+    SkeletalAniPCF::LoopPlaySkeletalUIAniPart(node, "death", 0.5f, [&](Ref<TrackEntry>) { ++plays; });
+    EXPECT_EQ(node->Child(0)->Get<Skeleton>()->Current()->animation.name, "b");
+    EXPECT_EQ(plays, 4);
 }
 
 TEST_F(AnimationsTest, ASkeletonSequenceRepeatsItemsAndWraps) {

@@ -12,8 +12,10 @@ Ref<Skeleton> FindSkeleton(const Ref<Node>& src) {
     return src ? src->GetBelow<Skeleton>() : nullptr;
 }
 
-/// The entry is empty afterwards if the action has set another animation.
+/// The entry is empty afterwards if the action has set another animation. A skeleton without that animation keeps
+/// what it plays, as every other missing piece leaves a screen as it is.
 Ref<TrackEntry> Start(Skeleton& skeleton, const std::string& name, bool isLoop, int track, const EntryAction& action) {
+    if (!skeleton.FindClip(name)) return {};
     const Ref<TrackEntry> entry = skeleton.SetAnimation(track, name, isLoop);
     try {
         action(entry);

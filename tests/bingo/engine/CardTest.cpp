@@ -2,6 +2,7 @@
 
 #include "bingo/engine/BCCDAF.h"
 #include "bingo/engine/BingoEngine.h"
+#include "bingo/engine/PanelNumberCreater.h"
 #include "shared/core/RandomSource.h"
 
 namespace velmor {
@@ -102,6 +103,58 @@ TEST_F(CardTest, ItemsGoRoundTheCardsAndOnlyOntoFreeCells) {
     EXPECT_EQ(engine.RandomCrateToolItem({{ItemType::CoinTool, 99}, {ItemType::XpTool, 1}}).size(), 48u - 12);
     EXPECT_EQ(engine.RandomGetNodes(9, {}, {&BingoNode::NoSelectAndUse}).size(), 9u) << "the centres, over and over";
     EXPECT_THAT(engine.RandomGetNodes(9, {}, {&BingoNode::NoSelectAndUse, &BingoNode::NoCenter}), testing::IsEmpty());
+}
+
+TEST_F(CardTest, NumbersMakeThePlanComeTrue) {
+    std::vector<int> balls;  // six of every column, but five of the last: 29, like a round's
+    for (int number = 1; number < 66; ++number) {
+        if ((number - 1) % 15 < 6) balls.push_back(number);
+    }
+    const auto isBall = [&](int number) { return std::ranges::count(balls, number) > 0; };
+    const auto rowTwo = [](BingoPanel& plan) {
+        for (const BingoNodePtr& cell : plan.GetHoriNodes(2)) cell->ToShapeNode()->IsMustCallNode = true;
+    };
+    const auto threeNumbered = [](BingoPanel& plan) {
+        plan.GetNode(0, 0)->Number = 1;
+        plan.GetNode(1, 1)->Number = 16;
+        plan.GetNode(2, 3)->Number = 40;
+    };
+    struct Case {
+        const char* plan;
+        std::function<void(BingoPanel&)> mark;
+        int fewestCalled, mostCalled;  // of the cells that the plan did not number
+    };
+    // Marks may fall on the cells that a plan has numbered itself, so such cards may have fewer called cells.
+    const Case cases[]{
+        {"none", [](BingoPanel&) {}, 10, 17}, {"row 2", rowTwo, 10, 17}, {"three", threeNumbered, 4, 14}};
+
+    for (const Case& each : cases) {
+        for (int draw = 0; draw < 100; ++draw) {
+            SCOPED_TRACE(each.plan);
+            const auto fresh = std::make_shared<BingoPanel>(&engine, std::make_shared<BingoShape>(5, 5));
+            fresh->InitPanel();
+            each.mark(*fresh);
+            const std::vector<CellNumber> dealt = PanelNumberCreater().CreatePanelNumbers(fresh, balls, false);
+            ASSERT_EQ(dealt.size(), 25u);
+            const bool isThree = each.plan == std::string_view("three");
+            ASSERT_TRUE(!isThree || dealt[2].Number == 40) << "the plan's own numbers come first";
+
+            std::set<int> numbers;
+            int called = 0;
+            for (int i = 0; const auto& [column, row, number] : dealt) {
+                const BingoShapeNode& node = *(*fresh->ShapeManager)(column, row);
+                const bool isPlanned = isThree && i++ < 3;
+                ASSERT_EQ(PanelNumberCreater::ColumnOf(number), column);
+                ASSERT_TRUE(numbers.insert(number).second) << number << " twice";
+                const bool isMarked = node.IsMustCallNode || node.IsMaybeCallNode;
+                ASSERT_TRUE(isPlanned || isBall(number) == isMarked) << "called exactly where marked";
+                ASSERT_FALSE(node.IsMaybeCallNode && node.IsClassKeyNode);
+                called += isBall(number) && !isPlanned;
+            }
+            ASSERT_GE(called, each.fewestCalled);
+            ASSERT_LE(called, each.mostCalled);
+        }
+    }
 }
 
 }  // namespace
