@@ -15,6 +15,10 @@ add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 if(VELMOR_SANITIZERS)
     add_compile_options(-fsanitize=${VELMOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VELMOR_SANITIZERS})
+    # Clang 14 cannot emit the check of indirect calls' types inside coroutines.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VELMOR_SANITIZERS MATCHES "undefined")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

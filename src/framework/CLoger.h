@@ -1,11 +1,11 @@
 #pragma once
 
 #include <mutex>
-#include <source_location>
 
 #include "framework/LogLevel.h"
 #include "framework/SingleObject.h"
 #include "shared/core/LogSink.h"
+#include "shared/core/SourcePlace.h"
 
 namespace velmor {
 
@@ -13,7 +13,7 @@ namespace velmor {
 /// The component, once it is told to, copies the log into "app.log", filtered by a level of its own.
 class CLoger : public SingleObject<CLoger> {
 public:
-    using Caller = std::source_location;
+    using Caller = SourcePlace;
 
     static void Log(const std::string& log, Caller caller = Caller::current());
     static void LogWarning(const std::string& log, Caller caller = Caller::current());

@@ -108,7 +108,7 @@ std::int64_t Util::GetTime() {
     return TimeHelper::NowMillisecond();
 }
 
-std::string Util::GetIntoMethName(std::source_location place) {
+std::string Util::GetIntoMethName(SourcePlace place) {
     // From "static void velmor::Shop::Open(int)" to "velmor::Shop:Open".
     std::string name = place.function_name();
     name.erase(std::min(name.find('('), name.size()));

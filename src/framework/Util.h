@@ -1,10 +1,10 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 
 #include "platform/scene/Node.h"
 #include "shared/core/Bytes.h"
+#include "shared/core/SourcePlace.h"
 
 namespace velmor {
 
@@ -65,7 +65,7 @@ public:
     /// Milliseconds since 1970.
     static std::int64_t GetTime();
     /// "Type:Method" of the function that holds the place.
-    static std::string GetIntoMethName(std::source_location place);
+    static std::string GetIntoMethName(SourcePlace place);
 };
 
 }  // namespace velmor

@@ -95,10 +95,10 @@ void DynamicScrollRect::OnScroll(Vec2) {
 void DynamicScrollRect::ShowFrom(int first) {
     const int step = first - _itemList.front().dataIndex;
     if (step == 1) {
-        std::ranges::rotate(_itemList, _itemList.begin() + 1);
+        std::rotate(_itemList.begin(), _itemList.begin() + 1, _itemList.end());
         Bind(_itemList.back(), first + SizeOf(_itemList) - 1);
     } else if (step == -1) {
-        std::ranges::rotate(_itemList, _itemList.end() - 1);
+        std::rotate(_itemList.begin(), _itemList.end() - 1, _itemList.end());
         Bind(_itemList.front(), first);
     } else {
         for (int i = 0; i < SizeOf(_itemList); ++i) Bind(_itemList[i], first + i);

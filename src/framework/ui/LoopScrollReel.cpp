@@ -82,10 +82,10 @@ void LoopScrollReel::UpdateItems(float distance) {
     float edge = anchor.Position(direction) + anchor.GetSizeDir(direction) / 2 * away;
     int dataIndex = anchor.dataIndex;
 
-    const auto gone =
-        std::ranges::stable_partition(reelItems, [&](auto& cell) { return !IsOutTheBouns(cell, distance); });
-    std::vector<ReelCell> moveOutItems(gone.begin(), gone.end());
-    reelItems.erase(gone.begin(), gone.end());
+    const auto gone = std::stable_partition(reelItems.begin(), reelItems.end(),
+                                            [&](auto& cell) { return !IsOutTheBouns(cell, distance); });
+    std::vector<ReelCell> moveOutItems(gone, reelItems.end());
+    reelItems.erase(gone, reelItems.end());
 
     for (ReelCell& cell : moveOutItems) {
         cell.dataIndex = dataIndex += prepend ? -1 : 1;

@@ -152,7 +152,7 @@ Pukers PokerTools::InValueOrder(const Pukers& pukers, HandType type) {
 
     if (type == Straight || type == StraightFlush) {
         if (GetPukerIndex(At(cards, 4)) != 2 || GetPukerIndex(cards[0]) != HighAce) return cards;
-        std::ranges::rotate(cards, cards.begin() + 1);
+        std::rotate(cards.begin(), cards.begin() + 1, cards.end());
         return ReplaceAceBack(cards);
     }
 

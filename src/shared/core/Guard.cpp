@@ -29,7 +29,7 @@ void Faults::Record(std::string description) {
     if (faults.size() < MostFaultsKept) faults.push_back(std::move(description));
 }
 
-void Faults::Report(const std::exception& error, std::source_location where) {
+void Faults::Report(const std::exception& error, SourcePlace where) {
     Record(error);
     LogSink::Write(LogType::Exception, DescribeException(error), fmt::format("{}:{}", where.file_name(), where.line()));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <vector>
+
+#include "shared/core/SourcePlace.h"
 
 namespace velmor {
 
@@ -15,7 +16,7 @@ public:
     static void Record(std::string description);
 
     /// Records the exception and writes it to the log.
-    static void Report(const std::exception& error, std::source_location where = std::source_location::current());
+    static void Report(const std::exception& error, SourcePlace where = SourcePlace::current());
 
     /// The faults since the last call, oldest first. Only the first hundred are kept.
     static std::vector<std::string> Take();
@@ -26,7 +27,7 @@ std::string DescribeException(const std::exception& error);
 
 /// Runs `call`; an exception costs a log line and never reaches the caller.
 template <class F>
-void Guarded(F&& call, std::source_location where = std::source_location::current()) {
+void Guarded(F&& call, SourcePlace where = SourcePlace::current()) {
     try {
         call();
     } catch (const std::exception& error) {

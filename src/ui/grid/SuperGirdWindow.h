@@ -107,7 +107,7 @@ void SuperGird<T>::DoChangeHori(int src, int des) {
         const Cell moved = At(row, src);
         Require(moved).dataIndex = Require(At(row, des)).dataIndex + step;
         moved->pos.x = x;
-        std::ranges::rotate(row, src > des ? row.end() - 1 : row.begin() + 1);
+        std::rotate(row.begin(), src > des ? row.end() - 1 : row.begin() + 1, row.end());
         Tell(&ISupuerGridDataCtrl::DoChangeDataIndex, *moved);
     }
 }
@@ -117,7 +117,7 @@ void SuperGird<T>::DoChangeVert(int src, int des) {
     const int step = src > des ? -1 : 1;
     const float y = Require(src > des ? head() : tail()).pos.y - _gridNodeHeight * float(step);
     const Row neighbours = At(_gridNodes, des);
-    std::ranges::rotate(_gridNodes, src > des ? _gridNodes.end() - 1 : _gridNodes.begin() + 1);
+    std::rotate(_gridNodes.begin(), src > des ? _gridNodes.end() - 1 : _gridNodes.begin() + 1, _gridNodes.end());
     for (int hori = 0; hori < SizeOf(neighbours); ++hori) {
         const Cell moved = Get(des, hori);
         Require(moved).dataIndex = Require(neighbours[hori]).dataIndex + step * _dataHoriNodeCount;

@@ -25,7 +25,8 @@ void ClassicBingo_NoBingo(BingoPanel& card) {
 // The jackpot numbers are ones that will be called, as far as the card has any.
 void BingoJackpot_InitFinish(BingoPanel& card) {
     BingoNodes cells = RandomHelper::Confuse(OuterCells(card));
-    std::ranges::stable_partition(cells, [](const BingoNodePtr& cell) { return cell->ToShapeNode()->IsMustCallNode; });
+    std::stable_partition(cells.begin(), cells.end(),
+                          [](const BingoNodePtr& cell) { return cell->ToShapeNode()->IsMustCallNode; });
     std::vector<int> numbers;
     for (int i = 0; i < JackpotNumberCount; ++i) numbers.push_back(At(cells, i)->Number);
     card.SetA(numbers);
