@@ -101,7 +101,12 @@ Any SheetReader::ReadFieldData(const TableField& field, int count, int depth) {
     if (StringHelper::IsBaseType(field.type)) return ReadBaseFieldData(field, count);
     const RuntimeType* nested = _resolve(field.type);
     if (!nested) return {};
-    return ReadValues(field, count, [&] { return ReadRowData(field.type, nested, depth + 1); });
+    return ReadValues(field, count, [&] {
+        const int start = _reader.ReadPos();
+        Any row = ReadRowData(field.type, nested, depth + 1);
+        // Rows that take no bytes would turn the few bytes of a count into any number of rows.
+        return field.isArray && _reader.ReadPos() == start ? Any() : row;
+    });
 }
 
 Any SheetReader::ReadBaseFieldData(const TableField& field, int count) {

@@ -141,6 +141,16 @@ TEST(Tables, AnUnreadableRowLosesTheTableAndIsReported) {
         EXPECT_THAT(tables.reports, Contains(HasSubstr(report)));
     }
     EXPECT_THROW(Tables(workbook, schemaOf("<!-- -->")).GetTableRowDatas<TestPrize>(), std::runtime_error);
+
+    ByteWriter countOnly;
+    countOnly.WriteInt(1);
+    countOnly.WriteShort(32767);
+    Tables emptyRows(Workbook({{"BoxConfig", countOnly.ToBytes()}}),
+                     "<table name='BoxConfig'><f name='Level' type='int'/>"
+                     "<f name='Rewards' type='ExcelReadCode.ProToolItem' count=''/></table>"
+                     "<table name='ExcelReadCode.ProToolItem'/>");
+    EXPECT_FALSE(emptyRows.GetTableRowDatas<BoxConfig>());
+    EXPECT_THAT(emptyRows.reports, Contains(HasSubstr("field:Rewards")));
 }
 
 TEST(Tables, AnUnreadableSettingLosesTheTable) {
