@@ -66,6 +66,11 @@ void ReadEveryEntry(const SaveFile& content) {
     }
 }
 
+void ExpectNoFault() {
+    const std::vector<std::string> faults = Faults::Take();
+    FuzzExpect(faults.empty(), faults.empty() ? "" : "a fault in the account store: " + faults.front());
+}
+
 void OpenAsAccount(ByteView file, const SaveFile& content) {
     static const DataFolder folder;
     {
@@ -77,6 +82,7 @@ void OpenAsAccount(ByteView file, const SaveFile& content) {
         FuzzExpect(AccountDataManager::version() == content.version, "the account has another version than its file");
         ReadEveryEntry(content);
         AccountDataManager::Close();
+        ExpectNoFault();  // such as a disk that is full, which would look like a write that was never counted
         std::optional<SaveFile> saved = SaveFile::ReadDataCache(SafeFile::Read(path));
         FuzzExpect(saved.has_value(), "the account saved a file that does not read");
         const auto next = static_cast<std::int64_t>(static_cast<std::uint64_t>(content.version) + 1);
@@ -86,8 +92,7 @@ void OpenAsAccount(ByteView file, const SaveFile& content) {
         AccountDataManager::Clearn();
     }
     RestartHooks::RunAll();
-    const std::vector<std::string> faults = Faults::Take();
-    FuzzExpect(faults.empty(), faults.empty() ? "" : "a fault while opening the account: " + faults.front());
+    ExpectNoFault();
 }
 
 }  // namespace
