@@ -116,6 +116,10 @@ void LoginManager::SendLoginMessage(const std::string& uniqueId, const std::stri
     NetworkManager::I().SendStringMessage(NetMessage::Login, JsonHelper::ToJson(message));
 }
 
+// g++ 12 at -O2 loses track of whether the optional members of the decoded record hold a vector, and warns that
+// their destruction may read uninitialised pointers; the optional's own flag guards that destruction.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void LoginManager::OnReciveLoginMessage(int, const std::string& text) {
     PlayerData identity = PlayerData::r();
     PlayerGD progress = PlayerGD::r();
@@ -134,6 +138,7 @@ void LoginManager::OnReciveLoginMessage(int, const std::string& text) {
     DoOtherInit();
     NetworkManager::I().SendStringMessage(NetMessage::GetConfigFiles, "");
 }
+#pragma GCC diagnostic pop
 
 void LoginManager::DoOtherInit() {
     DateTime& time = PlayerGD::r().InstallTime;

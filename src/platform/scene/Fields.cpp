@@ -63,10 +63,15 @@ void ParseField(float& field, const TemplateElement& source) {
     field = ParseNumber<float>(source.text, source);
 }
 
+// g++ 12 at -O2 believes that the inlined replace may copy more than any object holds; it cannot, and the
+// warning is a known false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 void ParseField(std::string& field, const TemplateElement& source) {
     field = source.text;
     for (auto at = field.find("\\n"); at != std::string::npos; at = field.find("\\n", at)) field.replace(at, 2, "\n");
 }
+#pragma GCC diagnostic pop
 
 void ParseField(Vec2& field, const TemplateElement& source) {
     const auto n = ParseNumbers(source, 2);
