@@ -46,6 +46,7 @@ void ScriptRunner::Run(std::istream& script) {
     for (int number = 1; !Scene::Current().IsQuitRequested() && std::getline(script, line); ++number) {
         try {
             RunLine(line);
+            _output.flush();  // a program that feeds the script line by line waits for the answer
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
         }

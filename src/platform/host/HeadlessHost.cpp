@@ -39,7 +39,7 @@ void Post(Input::Happening happening) {
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (WallClock::IsSet()) WallClock::Advance(FrameSeconds);
-        Scene::Current().Step(FrameSeconds);
+        runFrame(FrameSeconds);
     }
 }
 

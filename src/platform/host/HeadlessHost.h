@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -14,6 +15,9 @@ namespace velmor {
 class HeadlessHost {
 public:
     static constexpr float FrameSeconds = 1.0f / 30;
+
+    /// One frame of the scene. A host that also draws, or times its frames, puts its own in.
+    std::function<void(float seconds)> runFrame = [](float seconds) { Scene::Current().Step(seconds); };
 
     void Step(int frames = 1);
     void Wait(float seconds);

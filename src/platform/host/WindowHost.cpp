@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "shared/core/Guard.h"
+#include "shared/core/LogSink.h"
 
 namespace velmor {
 namespace {
@@ -68,6 +69,8 @@ void WindowHost::RunFrame(float seconds) {
     if (scene.HasFocus() || DeviceInfo::Current().runInBackground) scene.Step(seconds);
     FollowScreenSleepSetting();
     _renderer->DrawScene();
+    // How long the start takes is worth knowing, and a log line is a clock that another process can read.
+    if (!std::exchange(_hasDrawn, true)) LogSink::Write(LogType::Log, "the first frame is drawn");
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

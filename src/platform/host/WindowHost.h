@@ -34,6 +34,7 @@ private:
     void HandleInput(const SDL_Event& event);
 
     std::unique_ptr<WindowRenderer> _renderer;
+    bool _hasDrawn = false;
 };
 
 }  // namespace velmor

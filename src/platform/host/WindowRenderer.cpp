@@ -98,13 +98,25 @@ void WindowRenderer::SetIcon(const Bitmap& icon) {
 }
 
 void WindowRenderer::DrawScene() {
-    _list.Build();
+    BuildList();
     Submit();
+}
+
+const DrawList& WindowRenderer::BuildList() {
+    _list.Build();
+    return _list;
 }
 
 void WindowRenderer::Submit() {
     _device->fallback ? SubmitAsPicture() : SubmitToCard();
     SDL_RenderPresent(_device->renderer.get());
+}
+
+void WindowRenderer::WaitUntilDrawn() {
+    // Reading a pixel back is the one wait that the library offers.
+    Color32 pixel;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(_device->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void WindowRenderer::ForgetTextures() {

@@ -21,8 +21,12 @@ public:
     void SetIcon(const Bitmap& icon);
 
     void DrawScene();
+    /// The first half of `DrawScene`: this frame's list, which `Submit` then draws.
+    const DrawList& BuildList();
     /// Draws the last frame's list once more.
     void Submit();
+    /// Until the graphics card has finished what it was given, which it may otherwise do during the next frame.
+    void WaitUntilDrawn();
     /// For when the graphics card has lost them.
     void ForgetTextures();
 
