@@ -4,10 +4,20 @@
 
 namespace velmor {
 
+namespace {
+
+/// About ten seconds of frames: the most often that repacking uploads the whole picture again.
+constexpr int FramesBetweenRepacks = 600;
+
+}  // namespace
+
 void Atlas::BeginFrame() {
     // When one frame alone needs more than the budget, clearing again would only thrash.
     if (std::exchange(_justCleared, false)) _pageBudget = std::max(_pageBudget, _pages.size());
-    if (_pages.size() <= _pageBudget) return;
+    const bool repacks = std::exchange(_repackWanted, false) && _framesSinceClear >= FramesBetweenRepacks;
+    ++_framesSinceClear;
+    if (_pages.size() <= _pageBudget && !repacks) return;
+    _framesSinceClear = 0;
     _slots.clear();
     _pages.clear();
     _uploads.clear();

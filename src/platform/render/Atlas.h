@@ -31,8 +31,11 @@ public:
         Bitmap pixels;
     };
 
-    /// Starts afresh when the pages have filled up with what may no longer be shown.
+    /// Starts afresh when the pages have filled up with what may no longer be shown, or when asked to repack.
     void BeginFrame();
+    /// Packs the pages afresh at the next frame, in the order that things are then drawn, so that what is drawn
+    /// together lies together. Ignored when the last fresh start is recent, since the pages may not hold it all.
+    void Repack() { _repackWanted = true; }
     const Slot& Place(const Texture& texture);
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
@@ -58,6 +61,8 @@ private:
     std::vector<Upload> _uploads;
     std::size_t _pageBudget = 2;
     bool _justCleared = false;
+    bool _repackWanted = false;
+    int _framesSinceClear = 0;
 };
 
 }  // namespace velmor

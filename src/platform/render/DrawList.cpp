@@ -11,6 +11,9 @@
 namespace velmor {
 namespace {
 
+/// Textures that were placed in the order of earlier frames can end up on alternating pages.
+constexpr int MostPageChanges = 8;
+
 const Texture& PlainWhite() {
     static const Texture white(Bitmap(2, 2, Color32{}));
     return white;
@@ -79,6 +82,13 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     CollectInDrawOrder(root, _graphics);
     const Affine worldToPixels = Affine{{1, 0}, {0, -1}, {0, size.y}} * worldToScreen;
     for (const OrderedGraphic& item : _graphics) Guarded([&] { Add(item, worldToPixels); });
+    if (PageChanges() > MostPageChanges) atlas.Repack();
+}
+
+int DrawList::PageChanges() const {
+    int changes = 0;
+    for (std::size_t i = 1; i < batches.size(); ++i) changes += batches[i].page != batches[i - 1].page;
+    return changes;
 }
 
 void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {

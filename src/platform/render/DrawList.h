@@ -35,6 +35,8 @@ private:
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
     void Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels, const Rect& clip,
                 const Rect& bounds);
+    /// How often a batch draws from another page than the one before it.
+    int PageChanges() const;
 
     /// The texture seen through the mask's alpha, made once for each pair while both live.
     TexturePtr MaskedTexture(const TexturePtr& source, const TexturePtr& mask);
