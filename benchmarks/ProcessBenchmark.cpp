@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "ChildProcess.h"
+#include "support/TempDataFolder.h"
+
+namespace velmor {
+namespace {
+
+constexpr int RoomCount = 11;
+constexpr int RoundsPerRoom = 10;
+constexpr int Rounds = 200;
+
+/// From starting the game's program, with a new account, to its first drawn frame; the middle of three starts.
+void FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> starts;
+        for (int i = 0; i < 3; ++i) {
+            const TempDataFolder folder;
+            const auto start = std::chrono::steady_clock::now();
+            ChildProcess game(ProgramFolder() / "bingo-velmor", {"--data-dir", folder.dataFolder, "--seed", "1"}, true);
+            while (true) {
+                const auto line = game.ReadErrorLine();
+                if (!line) throw std::runtime_error("the game ended before it drew a frame");
+                if (line->ends_with("the first frame is drawn")) break;
+            }
+            starts.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(starts);
+        state.counters["first_frame_ms"] = starts[1];
+    }
+}
+BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime();
+
+/// The driver plays rounds through every room in turn, ten in each, and the kernel tells its memory in between.
+void MemoryOverRounds(benchmark::State& state) {
+    for (auto _ : state) {
+        ChildProcess driver(ProgramFolder() / "bingo-drive", {"--skip-tutorial", "--open-levels", "--seed", "1", "-"});
+        double atHalf = 0;
+        for (int played = 0; played < Rounds; played += RoundsPerRoom) {
+            driver.WriteLine(fmt::format("autoplay {} {}", RoundsPerRoom, played / RoundsPerRoom % RoomCount + 1));
+            driver.WriteLine("text SummaryUI");
+            if (!driver.ReadOutputLine()) throw std::runtime_error("the driver stopped playing");
+            if (played + RoundsPerRoom == Rounds / 2) atHalf = driver.ResidentMemory();
+        }
+        state.counters["peak_rss_mb"] = driver.PeakResidentMemory();
+        state.counters["rss_growth_pct"] = (driver.ResidentMemory() / atHalf - 1) * 100;
+        driver.CloseInput();
+        if (driver.Wait() != 0) throw std::runtime_error("the driver failed");
+    }
+}
+BENCHMARK(MemoryOverRounds)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace velmor
