@@ -63,10 +63,11 @@ void ParseField(float& field, const TemplateElement& source) {
     field = ParseNumber<float>(source.text, source);
 }
 
-// g++ 12 at -O2 believes that the inlined replace may copy more than any object holds; it cannot, and the
-// warning is a known false alarm.
+// At -O2, g++ 12 believes that the inlined replace may copy more than any object holds, between overlapping places.
+// It cannot: this is a known false alarm of that compiler, which gives one or the other warning.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 void ParseField(std::string& field, const TemplateElement& source) {
     field = source.text;
     for (auto at = field.find("\\n"); at != std::string::npos; at = field.find("\\n", at)) field.replace(at, 2, "\n");
