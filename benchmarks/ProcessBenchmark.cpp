@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "ChildProcess.h"
+#include "MeasureOnce.h"
 #include "support/TempDataFolder.h"
 
 namespace velmor {
@@ -17,7 +18,7 @@ constexpr int Rounds = 200;
 
 /// From starting the game's program, with a new account, to its first drawn frame; the middle of three starts.
 void FirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
+    MeasureOnce(state, [&] {
         std::vector<double> starts;
         for (int i = 0; i < 3; ++i) {
             const TempDataFolder folder;
@@ -33,13 +34,13 @@ void FirstFrame(benchmark::State& state) {
         }
         std::ranges::sort(starts);
         state.counters["first_frame_ms"] = starts[1];
-    }
+    });
 }
 BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime();
 
 /// The driver plays rounds through every room in turn, ten in each, and the kernel tells its memory in between.
 void MemoryOverRounds(benchmark::State& state) {
-    for (auto _ : state) {
+    MeasureOnce(state, [&] {
         ChildProcess driver(ProgramFolder() / "bingo-drive", {"--skip-tutorial", "--open-levels", "--seed", "1", "-"});
         double atHalf = 0;
         for (int played = 0; played < Rounds; played += RoundsPerRoom) {
@@ -52,7 +53,7 @@ void MemoryOverRounds(benchmark::State& state) {
         state.counters["rss_growth_pct"] = (driver.ResidentMemory() / atHalf - 1) * 100;
         driver.CloseInput();
         if (driver.Wait() != 0) throw std::runtime_error("the driver failed");
-    }
+    });
 }
 BENCHMARK(MemoryOverRounds)->Iterations(1)->UseRealTime();
 

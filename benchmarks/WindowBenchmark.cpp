@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GameSession.h"
+#include "MeasureOnce.h"
 #include "ThreadClock.h"
 #include "bingo/engine/BingoEngine.h"
 #include "bingo/screens/BingoGameMainBase.h"
@@ -118,14 +119,14 @@ private:
 
 /// Six-card rounds in the first room, played by taps and drawn into a window, and then every screen opened.
 void SixCardRounds(benchmark::State& state) {
-    for (auto _ : state) {
+    MeasureOnce(state, [&] {
         GameSession session(SkipTutorial);
         FrameRecorder recorder(session);
         session.WaitForMap();
         Autoplayer(session, 1, 6).Play(2);
         recorder.OpenEveryScreen();
         recorder.Report(state);
-    }
+    });
 }
 BENCHMARK(SixCardRounds)->Iterations(1)->UseRealTime();
 

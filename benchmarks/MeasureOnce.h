@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <exception>
+
+namespace velmor {
+
+/// Takes one measurement. A failure becomes the benchmark's error, and the other figures are still taken.
+template <class F>
+void MeasureOnce(benchmark::State& state, F measure) {
+    for (auto _ : state) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+
+}  // namespace velmor
