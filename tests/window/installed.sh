@@ -39,4 +39,5 @@ running
 kill -TERM "$app"
 wait "$app"
 app=
-[ ! -s "$root/errors" ]
+# Plain log lines, such as the one for the first drawn frame, are no errors.
+! grep -v '^log: ' "$root/errors"
