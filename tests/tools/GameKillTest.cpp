@@ -33,6 +33,7 @@ constexpr const char* Playing =
     "autoplay 2\nmonkey 200\nautoplay 40\n";
 constexpr const char* Reopening = "wait 2\n";
 constexpr auto LatestKill = 15s;
+constexpr auto LatestKillOfANewPlayer = 3s;  // within the first start, which is quick
 constexpr auto LongestReopening = 120s;
 
 int Setting(const char* name, int fallback) {
@@ -158,8 +159,10 @@ TEST_F(GameKillTest, TheSaveOutlivesAKillAtAnyMoment) {
     fs::path data;
     for (int kill = 0; kill < kills; ++kill) {
         // Now and then a new player, so that kills land in a first start as well as in a long game.
-        if (kill % 25 == 0) data = fs::path(folder) / ("data" + std::to_string(kill));
-        const auto moment = std::chrono::milliseconds(chance() % std::chrono::milliseconds(LatestKill).count());
+        const bool isNewPlayer = kill % 25 == 0;
+        if (isNewPlayer) data = fs::path(folder) / ("data" + std::to_string(kill));
+        const auto latest = std::chrono::milliseconds(isNewPlayer ? LatestKillOfANewPlayer : LatestKill);
+        const auto moment = std::chrono::milliseconds(chance() % latest.count());
         SCOPED_TRACE(testing::Message() << "kill " << kill << " after " << moment.count() << " ms in " << data);
 
         std::int64_t writesSeen = 0;
