@@ -53,6 +53,17 @@ TEST_F(Tutorial, AStepEndsOnceAndClosesEvenWhenItsHostIsGone) {
     EXPECT_TRUE(TouristGuideManager::IsFinished(12));
 }
 
+TEST_F(Tutorial, AStepWhoseHostLeavesUnansweredClosesAndTheNextHostGetsItsOwn) {
+    Open(12);
+    host = std::make_shared<Host>();
+    Step(2);
+    EXPECT_FALSE(TryFind("12"));
+    Open(12);
+    Tap("12/Content/Ok");
+    Wait(1);
+    EXPECT_THAT(host->heard, testing::ElementsAre("start 12", "end 12"));
+}
+
 TEST_F(Tutorial, StepsFinishThemselvesByTimeOrByALatePress) {
     Build(
         R"(<Node><ToristAutoFinish autoFinish="14"/><ToristAutoFinish FinishType="AnyClick" autoFinish="15; 16"/></Node>)");

@@ -1,12 +1,13 @@
 #include "drive/Autoplayer.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "bingo/engine/CallNumberManager.h"
 #include "bingo/engine/ClassicBingoEngine.h"
 #include "bingo/screens/BingoGameMainBase.h"
 #include "bingo/screens/BingoGrid.h"
 #include "bingo/screens/BingoPanelBaseCtrl.h"
+#include "framework/ui/UIManager.h"
 #include "platform/widgets/Button.h"
 
 namespace velmor {
@@ -28,13 +29,23 @@ constexpr const char* Answers[] = {
     "SkipButton",       "ContiuneButton",
 };
 
+/// The windows that are open, so that a stuck round says where it is stuck.
+std::string OpenWindows() {
+    std::vector<std::string> names;
+    for (const Ref<Node>& window : UIManager::UIRoot()->Children()) {
+        if (window->IsActive()) names.push_back(window->Name());
+    }
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 }  // namespace
 
 void Autoplayer::Play(int rounds) {
     for (int round = 1; round <= rounds; ++round) {
         bool hasBegun = false;
         for (int actions = 0; !hasBegun || !_host.TryFind(Summary); ++actions) {
-            if (actions == MostActionsPerRound) throw std::runtime_error(fmt::format("round {} never ended", round));
+            if (actions == MostActionsPerRound)
+                throw std::runtime_error(fmt::format("round {} never ended; open: {}", round, OpenWindows()));
             hasBegun |= BingoGameMainBase::I && !_host.TryFind(Summary);
             Act();
             _host.Wait(ReactionSeconds);

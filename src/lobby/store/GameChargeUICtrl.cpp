@@ -9,7 +9,7 @@
 namespace velmor {
 
 void GameChargeUICtrl::Show(int type) {
-    if (I) return I->ChangeChargeType(type);
+    // An open store is shown again rather than made anew, which also brings it in front of a screen opened after it.
     UIManager::I().OpenUI(UITypeDefine::GameChargeUI,
                           [type](Ref<Node> window) { window->Get<GameChargeUICtrl>()->ChangeChargeType(type); });
 }

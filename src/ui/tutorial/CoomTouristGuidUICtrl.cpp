@@ -28,7 +28,14 @@ void CoomTouristGuidUICtrl::OnCreate() {
 
 void CoomTouristGuidUICtrl::OnStart() {
     InvokeAll(startEvent);
+    _hasHost = bool(touristGuideUI);
     if (touristGuideUI) touristGuideUI->StartGuide(nowTouristGuideIndex, this);
+}
+
+void CoomTouristGuidUICtrl::OnUpdate() {
+    if (!_hasHost || touristGuideUI || isClicked) return;
+    _hasHost = false;
+    UIManager::I().Close(myToutistUIAsset, true, true);
 }
 
 void CoomTouristGuidUICtrl::OnClickButton(float dealyClose) {

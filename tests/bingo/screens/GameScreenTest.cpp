@@ -378,6 +378,26 @@ TEST_F(TutorialRoundTest, ResumesAtTheSettingsStepWithItsWindow) {
     EXPECT_EQ(BallsCalled(), 0);
 }
 
+TEST_F(TutorialRoundTest, LeavingAtTheSettingsStepLeavesNoLessonBehindForTheNextRound) {
+    StartWithout({17, 16, 3, 8});
+    Wait(1);
+    Tap("17/Hole");
+    Wait(1.5f);
+    Tap("16/Hole");
+    Wait(2.5f);
+    ASSERT_TRUE(TryFind("3"));
+    // As when the player left by the settings' Lobby button just before.
+    screen->GetNode()->Destroy();
+    Step(2);
+    EXPECT_FALSE(TryFind("3"));
+
+    StartRound(1);
+    Wait(2);
+    TapCell(Cell(2));
+    Step(2);
+    EXPECT_TRUE(IsDaubed(Cell(2)));
+}
+
 TEST_F(TutorialRoundTest, ResumesAtTheDaubLessonAndWaitsForASlowPlayer) {
     StartWithout({3, 8});
     for (const int index : {2, 7, 17, 22}) {

@@ -1,6 +1,12 @@
 #include "framework/storage/AccountDataManager.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <random>
 
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
@@ -197,6 +203,60 @@ TEST_F(AccountDataManagerTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     Store::SetLong("a", 2, true);
     Crash();
     EXPECT_EQ(Store::GetLong("a"), 1);
+}
+
+/// Saves in a loop, alternating immediate and batched writes, and after each finished write reports its version on
+/// `report`. Every write stores the version it makes as "n", together with a text that makes the file long enough
+/// to be caught half-written. Never returns.
+[[noreturn]] void SaveForever(HeadlessHost& host, int report) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (std::int64_t n = Store::version() + 1;; ++n) {
+        Store::SetLong("n", n);
+        Store::SetString("padding", std::string(20000 + n % 7000, static_cast<char>('a' + n % 26)));
+        if (n % 2 == 0) Store::SaveData(true);
+        while (Store::version() < n) host.Step();
+        if (write(report, &n, sizeof n) != sizeof n) _exit(1);
+        host.Step(n % 40);  // sometimes long enough for the backup copy
+    }
+}
+
+TEST_F(AccountDataManagerTest, AKillAtAnyMomentLeavesTheLastWriteOrTheOneBefore) {
+    std::mt19937 chance(12);
+    for (int round = 0; round < 100; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            SaveForever(*this, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+
+        // Let it make a few writes, then kill it somewhere within the next one or two.
+        std::int64_t finished = Store::version();
+        for (int writes = 1 + static_cast<int>(chance() % 6); writes > 0; --writes) {
+            ASSERT_EQ(read(pipeEnds[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
+        }
+        usleep(chance() % 3000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
+        for (std::int64_t later = 0; read(pipeEnds[0], &later, sizeof later) == sizeof later;) finished = later;
+        close(pipeEnds[0]);
+
+        Crash();
+        ASSERT_TRUE(Store::isInit()) << "kill " << round;
+        EXPECT_THAT(Store::version(), testing::AnyOf(finished, finished + 1)) << "kill " << round;
+        EXPECT_EQ(Store::GetLong("n"), Store::version()) << "kill " << round;
+        EXPECT_FALSE(fs::exists(file + ".damaged")) << "kill " << round;
+        if (fs::exists(copy)) {
+            const std::optional<SaveFile> backup = SaveFile::ReadDataCache(SafeFile::Read(copy));
+            ASSERT_TRUE(backup) << "kill " << round;
+            EXPECT_LE(backup->version, Store::version());
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "app/defines/UITypeDefine.h"
 #include "app/player/BGCD.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
+#include "framework/ui/UIManager.h"
 #include "lobby/store/AmzInAppPurchManager.h"
 #include "lobby/store/GameChargeUICtrl.h"
 #include "lobby/store/GoogleInAppPurchManager.h"
@@ -148,6 +150,20 @@ TEST_F(StoreTest, APlayerWithoutGemsBuysSomeFromTheBetWindowAndPlaysOn) {
     }
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LevelMapUI"); }));
     EXPECT_GT(PlayerGD::r().DiamonCount, 0);
+}
+
+TEST_F(StoreTest, AStoreLeftBehindTheMapComesToTheFrontWhenItIsWanted) {
+    StartOn(GameChannel::Amazon);
+    OpenStore(GameChargeUICtrl::CoinType);
+    // As when a round that opened the store returns to the map.
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+    Wait(0.5f);
+    PDM::ChangeDiamon(-PlayerGD::r().DiamonCount);
+    for (const char* button : {"LevelItems/Level1", "BingoRuler/Content/Close", "Content/PlayNow"}) {
+        Tap(button);
+        Wait(1.5f);
+    }
+    EXPECT_TRUE(CanTap(*Find("GemPacks/Content/GoodsList/Pack0/Buy")));
 }
 
 TEST_F(StoreTest, EggsAreTradedOnlyWhileThereAreAny) {
