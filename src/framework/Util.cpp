@@ -36,9 +36,7 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 std::string Util::appDataPath() {
-    std::string name = AppConst::AppName;
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return DeviceInfo::Current().persistentDataPath + "/" + name + "/";
+    return DeviceInfo::Current().persistentDataPath + "/" + StringHelper::ToLower(AppConst::AppName) + "/";
 }
 
 std::string Util::shippedFilesPath() {

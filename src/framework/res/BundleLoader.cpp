@@ -7,19 +7,15 @@
 #include "framework/Util.h"
 #include "framework/res/ResourceManager.h"
 #include "shared/core/Guard.h"
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
 
 constexpr int DeepestDependency = 5;
 
-std::string Lower(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
 std::string FileNameOf(const std::string& key) {
-    const std::string name = Lower(key);
+    const std::string name = StringHelper::ToLower(key);
     return name.ends_with(AppConst::ExtName) ? name : name + AppConst::ExtName;
 }
 
@@ -170,7 +166,7 @@ Routine BundleLoader::OnLoadAssetBundle(std::string name) {
 
 void BundleLoader::LoadSpecilAsset(const std::string& key, const std::string& assetName, AssetType type,
                                    Callback<void(Asset)> callback, const Ref<Object>& refObj) {
-    const std::string name = Lower(key) + AppConst::ExtName;
+    const std::string name = StringHelper::ToLower(key) + AppConst::ExtName;
     const auto answer = [=, this] {
         const Record info = GetLoadedAssetBundle(name);
         if (info) ++info->referencedCount;

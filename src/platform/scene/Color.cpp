@@ -1,10 +1,11 @@
 #include "platform/scene/Color.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <string>
+
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
@@ -36,9 +37,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
         {"yellow", "ff0"},    {"cyan", "0ff"},      {"magenta", "f0f"},  {"orange", "ffa500"}, {"purple", "800080"},
         {"grey", "808080"},   {"gray", "808080"},   {"brown", "a52a2a"}, {"lime", "0f0"},      {"navy", "000080"},
         {"silver", "c0c0c0"}, {"maroon", "800000"}, {"olive", "808000"}, {"teal", "008080"},   {"clear", "0000"}};
-    std::string name(text);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const auto found = named.find(name);
+    const auto found = named.find(StringHelper::ToLower(text));
     return found == named.end() ? std::nullopt : ParseHex(found->second);
 }
 

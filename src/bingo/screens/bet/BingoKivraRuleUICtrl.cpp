@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "shared/tables/GameRuleConfig.h"
 #include "shared/tables/TableDataMannager.h"
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
@@ -27,11 +28,6 @@ std::shared_ptr<const GameRuleConfig> FindRule(const std::string& room) {
     if (!rows) return nullptr;
     const auto row = std::ranges::find_if(*rows, [&](const auto& rule) { return rule->GameType == room; });
     return row == rows->end() ? nullptr : *row;
-}
-
-std::string InCapitals(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ void BingoKivraRuleUICtrl::ShowRuleText() {
     config = FindRule(ClassicBingoEngine::RoomName());
     if (!config) return;
     _rulerText->SetText(config->Descript);
-    _rulerTitle->SetText(InCapitals(ClassicBingoEngine::LevelConfig->Name));
+    _rulerTitle->SetText(StringHelper::ToUpper(ClassicBingoEngine::LevelConfig->Name));
 }
 
 void BingoKivraRuleUICtrl::StartInit() {
