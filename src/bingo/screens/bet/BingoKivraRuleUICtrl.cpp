@@ -2,7 +2,7 @@
 
 #include "bingo/engine/BingoPCF.h"
 #include "bingo/engine/QVPCD.h"
-#include "bingo/engine/RuleEngine.h"
+#include "bingo/engine/RoundEngines.h"
 #include "bingo/screens/CellItems.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/NodeExtention.h"
@@ -15,13 +15,6 @@ namespace velmor {
 namespace {
 
 constexpr int FramesBeforeRestart = 5;
-
-/// None for a room that has no demonstration.
-std::shared_ptr<BingoEngine> CreateRuleEngine(const LevelConfigPtr& room) {
-    if (QVPCD::IsClassicSpecial(room)) return BingoEngine::Create<ClassicSpecialRuleEngine>();
-    if (QVPCD::IsSpecial(room)) return BingoEngine::Create<SpecialBingoRuleEngine>();
-    return nullptr;
-}
 
 std::shared_ptr<const GameRuleConfig> FindRule(const std::string& room) {
     const auto rows = TableDataMannager::I().GetTableRowDatas<GameRuleConfig>();
@@ -68,7 +61,9 @@ void BingoKivraRuleUICtrl::ShowRuleText() {
 void BingoKivraRuleUICtrl::StartInit() {
     _restartPending = false;
     PanelCtrls.clear();
-    Engine = CreateRuleEngine(ClassicBingoEngine::LevelConfig);
+    // A classic room has no demonstration.
+    const LevelConfigPtr& room = ClassicBingoEngine::LevelConfig;
+    Engine = QVPCD::IsClassic(room) ? nullptr : CreateRuleEngine(room);
     if (!Engine) return;
     PanelTemplate = QVPCD::LoadPanel(ClassicBingoEngine::LevelConfig->PanelPath, PanelContaner);
     if (!PanelTemplate) return;
