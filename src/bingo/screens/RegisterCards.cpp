@@ -4,6 +4,7 @@
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "bingo/screens/BingoSmallAssetsCtrl.h"
 #include "bingo/screens/ClassicSpecialPanelCtrl.h"
+#include "bingo/screens/SnowCollectGMCCtrl.h"
 
 namespace velmor {
 

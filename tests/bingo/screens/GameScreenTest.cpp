@@ -4,6 +4,7 @@
 #include "app/defines/UITypeDefine.h"
 #include "bingo/engine/UsePowerParm.h"
 #include "bingo/screens/QVEnvets.h"
+#include "bingo/screens/SnowCollectGMCCtrl.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
