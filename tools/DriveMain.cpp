@@ -12,6 +12,7 @@
 #include "platform/host/LeakSuppressions.h"
 #include "shared/core/Guard.h"
 #include "shared/core/WallClock.h"
+#include "shared/io/ScratchFolder.h"
 #include "shared/time/DateTime.h"
 
 namespace velmor {
@@ -24,19 +25,6 @@ struct DriveOptions {
     std::string script;
 };
 
-/// Keeps a run that names no data folder away from the player's own.
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "bingo-drive-XXXXXX";
-};
-
 void SetClock(const std::string& now) {
     if (now.empty()) return WallClock::Set(WallClock::UtcTicks());
     const auto time = DateTime::TryParse(now);
@@ -47,8 +35,9 @@ void SetClock(const std::string& now) {
 void Drive(DriveOptions options) {
     std::ifstream file(options.script);
     if (options.script != "-" && !file) throw std::runtime_error("cannot read " + options.script);
-    const ScratchFolder scratch;
-    if (options.game.dataDir.empty()) options.game.dataDir = scratch.path;
+    // Keeps a run that names no data folder away from the player's own.
+    const ScratchFolder scratch("bingo-drive");
+    if (options.game.dataDir.empty()) options.game.dataDir = scratch.Path();
     SetClock(options.now);
 
     const Game game(options.game);

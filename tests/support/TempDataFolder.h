@@ -1,21 +1,18 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "platform/device/DeviceInfo.h"
+#include "shared/io/ScratchFolder.h"
 
 namespace velmor {
 
 /// Gives the app an empty data folder, and deletes it afterwards.
 struct TempDataFolder {
-    TempDataFolder() { DeviceInfo::Current().persistentDataPath = mkdtemp(dataFolder.data()); }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
+    TempDataFolder() { DeviceInfo::Current().persistentDataPath = dataFolder; }
 
-    std::string dataFolder = std::filesystem::temp_directory_path() / "velmor-test-XXXXXX";
+    const ScratchFolder scratch{"velmor-test"};
+    const std::string dataFolder = scratch.Path();
 };
 
 }  // namespace velmor
