@@ -4,16 +4,9 @@
 
 #include <algorithm>
 
+#include "shared/text/StringHelper.h"
+
 namespace velmor {
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
 
 const std::string* TemplateElement::Find(std::string_view attribute) const {
     for (const auto& [name, value] : attributes) {
@@ -50,10 +43,10 @@ void TemplateElement::Fail(std::string_view problem) const {
 
 std::vector<std::string> SplitList(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    if (Trim(text).empty()) return pieces;
+    if (StringHelper::Trim(text).empty()) return pieces;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        pieces.emplace_back(Trim(text.substr(start, end - start)));
+        pieces.emplace_back(StringHelper::Trim(text.substr(start, end - start)));
         start = end + 1;
     }
     return pieces;
