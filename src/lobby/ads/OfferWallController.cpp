@@ -9,15 +9,15 @@
 #include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
 #include "shared/math/RandomHelper.h"
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
 
 /// 0 for a failure, and for anything but a whole number.
 int PercentageIn(const HttpResponse& response) {
-    constexpr char Blanks[] = " \t\r\n";
-    std::string text = response.Succeeded() ? response.Text() : "";
-    text.erase(text.find_last_not_of(Blanks) + 1).erase(0, text.find_first_not_of(Blanks));
+    const std::string body = response.Succeeded() ? response.Text() : "";
+    const std::string_view text = StringHelper::Trim(body);
     int percentage = 0;
     const char* end = text.data() + text.size();
     return std::from_chars(text.data(), end, percentage).ptr == end ? percentage : 0;
