@@ -36,7 +36,6 @@ public:
     /// Kills the tween, callbacks and all, when `owner` is destroyed. An endless tween is tied to its target anyway.
     Ref<Tween> TieTo(Ref<Object> owner);
 
-    void SetPaused(bool paused) { _paused = paused; }
     /// Stops where it is, without callbacks.
     void Kill() { MarkDestroyed(); }
     /// Jumps to the end and runs the callbacks on the way. Does nothing to an endless tween.
@@ -79,7 +78,6 @@ private:
 
     float _elapsed = 0;
     int _loopsDone = 0;
-    bool _paused = false;
     bool _finished = false;
     bool _nested = false;
 };

@@ -24,7 +24,7 @@ std::shared_ptr<Tween> TweenPlayer::Release(const Tween& tween) {
 void TweenPlayer::Step() {
     const float delta = Time().delta;
     for (const auto& tween : Snapshot()) {
-        if (!tween->_paused && !tween->_nested) tween->Seek(tween->_elapsed + delta);
+        if (!tween->_nested) tween->Seek(tween->_elapsed + delta);
     }
     std::erase_if(_tweens, [](const auto& tween) { return tween->IsDestroyed(); });
 }
