@@ -59,7 +59,6 @@ void Scene::Step(float seconds) {
     // What was opened late in the frame must not be drawn before it has set itself up.
     RunStartHooks();
     Guarded(layingOut);
-    Guarded(frameEnded);
     FreeTheDead();
 }
 

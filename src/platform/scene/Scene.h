@@ -46,7 +46,6 @@ public:
     Event<> readingInput;
     Event<> animating;
     Event<> layingOut;
-    Event<> frameEnded;
 
     FrameTime time;
     /// In pixels; the host keeps it up to date.
