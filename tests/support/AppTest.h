@@ -6,15 +6,15 @@
 #include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/host/HeadlessHost.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RestartHooks.h"
 #include "shared/core/WallClock.h"
+#include "support/HostTest.h"
 
 namespace velmor {
 
 /// The whole app, started as a player starts it, in the test's own data folder.
-class AppTest : public testing::Test, public HeadlessHost {
+class AppTest : public HostTest {
 protected:
     ~AppTest() override { Quit(); }
 
@@ -40,10 +40,6 @@ protected:
         game.reset();
         EXPECT_THAT(Faults::Take(), testing::IsEmpty());
         RestartHooks::RunAll();
-    }
-
-    void Show(const std::string& name) const {
-        if (const char* folder = std::getenv("VELMOR_SHOTS")) Shoot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     DateTime now{2030, 3, 6, 12, 0, 0, DateTimeKind::Utc};

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/host/RegisterPlatform.h"
 #include "shared/core/Guard.h"
+#include "support/HostTest.h"
 
 namespace velmor {
 
@@ -30,7 +30,7 @@ private:
 };
 
 /// A scene on a stepped clock. The test fails when a guard catches something that it did not `Faults::Take()`.
-class SceneTest : public testing::Test, public HeadlessHost {
+class SceneTest : public HostTest {
 protected:
     SceneTest() {
         RegisterPlatform();
@@ -50,11 +50,6 @@ protected:
         const TemplateElement root = TemplateExpander(*assets).Expand(path + ".xml");
         if (root.Find("name")) original->SetName(root.Get("name"));
         return original->Clone(parent);
-    }
-
-    /// Saves a screenshot for a person to look at, when VELMOR_SHOTS names a folder for them.
-    void Show(const std::string& name) const {
-        if (const char* folder = std::getenv("VELMOR_SHOTS")) Shoot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     std::optional<Scene> scene{std::in_place};
