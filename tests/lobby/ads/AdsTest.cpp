@@ -226,7 +226,8 @@ TEST_F(AdsTest, TheOfferWallsShareIsDrawnOnceFromTheWebsPercentage) {
             return controller;
         };
         const Ref<OfferWallController> first = ask();
-        ASSERT_TRUE(WaitUntil([&] { return first->hasKay(); }, 5)) << answer;
+        // The answer comes from another thread, so wait in real time with the game clock standing still.
+        ASSERT_TRUE(StepUntil([&] { return first->hasKay(); })) << answer;
         EXPECT_EQ(first->GetValue(), leftOut == 1) << answer;
         const std::size_t requests = web.Requests().size();
         ask();
