@@ -124,7 +124,9 @@ void BingoKivraToolDynamicUICtrl::UpdateAutoSelect() {
 }
 
 void BingoKivraToolDynamicUICtrl::UpdateNumberLeft() {
-    _numberLeftCount->SetText(std::to_string(CallNumberManager::I().SurplusCount()));
+    const int left = CallNumberManager::I().SurplusCount();
+    _numberLeftCount->SetText(std::to_string(left));
+    _numberLeftCaption->SetText(left == 1 ? "BALL LEFT" : "BALLS LEFT");
 }
 
 void BingoKivraToolDynamicUICtrl::InitSlidingControls() {

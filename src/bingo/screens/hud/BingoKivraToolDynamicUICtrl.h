@@ -97,6 +97,7 @@ private:
     std::shared_ptr<BingoPowers> powerManager;
     RightShowType rightShowType = RightShowType::None;
 
+    Child<Text> _numberLeftCaption{this, "NumberLeft/Caption"};
     std::vector<SlidingControl> _slidingControls;
     int _barValue = 0;
     Ref<Tween> _barTween;

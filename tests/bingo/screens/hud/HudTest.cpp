@@ -88,6 +88,16 @@ TEST_F(HudTest, CalledBallsRollAlongTheRailAndLightTheBoard) {
     }
 }
 
+TEST_F(HudTest, TheCaptionUnderTheBallsLeftAgreesWithTheirNumber) {
+    StartRound(2);
+    Wait(0.6f);
+    EXPECT_EQ(TextOf("NumberLeft/Caption"), "BALLS LEFT");
+    while (Caller().SurplusCount() > 1) Caller().DoCallNumber();
+    Wait(0.05f);
+    ASSERT_EQ(TextOf("NumberLeftCount"), "1");
+    EXPECT_EQ(TextOf("NumberLeft/Caption"), "BALL LEFT");
+}
+
 TEST_F(HudTest, TheBoardStaysAsItWasLeftAndOpensForGoodAtGameOver) {
     StartRound(2);
     EXPECT_FALSE(IsBoardOpen());
