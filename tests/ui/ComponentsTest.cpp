@@ -114,6 +114,10 @@ TEST_F(ComponentsTest, AMarqueeStartsFlushAndComesRoundAgain) {
     EXPECT_NEAR(line->LocalPosition().x, -50, 10);
     Wait(2.5f);
     EXPECT_NEAR(line->LocalPosition().x, 200, 15);
+
+    const auto alone = Build(R"(<Node><TextMoveAniCtr text="Line"/><Node name="Line" size="300" pos="7,0"/></Node>)");
+    Wait(1);
+    EXPECT_EQ(alone->Find("Line")->LocalPosition(), Vec2(7, 0)) << "without an area to run through it stays put";
 }
 
 TEST_F(ComponentsTest, AColourFadeTurnsRoundOrEndsOrIsUndone) {

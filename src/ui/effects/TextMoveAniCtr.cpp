@@ -16,14 +16,14 @@ void TextMoveAniCtr::StartMove() {
 }
 
 void TextMoveAniCtr::ReSetDataAndTextPos() {
-    if (!text) return;
+    if (!text || !active) return;
     textSize = text->Size();
     activeSize = active->Size();
     text->SetLocalPosition({GetNeedMove() ? (textSize.x - activeSize.x) / 2 * -moveSign() : 0, 0});
 }
 
 void TextMoveAniCtr::OnUpdate() {
-    if (!isMove || !text) return;
+    if (!isMove || !text || !active) return;
     const float outOfSight = (textSize.x + activeSize.x) / 2;
     const Vec2 next = text->LocalPosition() + Vec2{moveSpeed * moveSign() * Time().delta, 0};
     text->SetLocalPosition(std::abs(next.x) > outOfSight ? Vec2{outOfSight * -moveSign(), 0} : next);

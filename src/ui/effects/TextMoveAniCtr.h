@@ -18,7 +18,7 @@ public:
     bool GetNeedMove() const { return textSize.x > activeSize.x; }
 
     Ref<Node> text;
-    /// The visible area.
+    /// The visible area. Without one the text stays where it is.
     Ref<Node> active;
     bool atuoMove = true;
     MoveDir dir = MoveDir::Left2Right;
