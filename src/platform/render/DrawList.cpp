@@ -14,6 +14,20 @@ namespace {
 /// Textures that were placed in the order of earlier frames can end up on alternating pages.
 constexpr int MostPageChanges = 8;
 
+/// How many batches back a drawing may look for one on its page; it keeps building a long list from growing slow.
+constexpr std::size_t MostBatchesPassed = 32;
+
+/// Whether the two may share a pixel. A pixel on either's edge counts, and so does any doubt.
+bool MayTouch(const Rect& a, const Rect& b) {
+    const bool apart = a.XMax() + 1 < b.x || b.XMax() + 1 < a.x || a.YMax() + 1 < b.y || b.YMax() + 1 < a.y;
+    return !apart;
+}
+
+Rect Enclosing(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
+}
+
 const Texture& PlainWhite() {
     static const Texture white(Bitmap(2, 2, Color32{}));
     return white;
@@ -78,10 +92,12 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     size = screenSize;
     mesh.Clear();
     batches.clear();
+    _batchCovers.clear();
     atlas.BeginFrame();
     CollectInDrawOrder(root, _graphics);
     const Affine worldToPixels = Affine{{1, 0}, {0, -1}, {0, size.y}} * worldToScreen;
     for (const OrderedGraphic& item : _graphics) Guarded([&] { Add(item, worldToPixels); });
+    JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
 }
 
@@ -154,22 +170,52 @@ TexturePtr DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& m
 
 void DrawList::Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels,
                       const Rect& clip, const Rect& bounds) {
+    if (part.vertices.empty()) return;
     const Atlas::Slot& slot = atlas.Place(texture ? *texture : PlainWhite());
-    if (batches.empty() || batches.back().page != slot.page || batches.back().clip != clip) {
-        // What lies wholly inside both clips looks the same under either, and need not break the batch.
-        const auto holds = [&](const Rect& area) { return area.Contains(bounds.Min()) && area.Contains(bounds.Max()); };
-        const bool joins =
-            !batches.empty() && batches.back().page == slot.page && holds(clip) && holds(batches.back().clip);
-        if (!joins) batches.push_back({slot.page, clip, SizeOf(mesh.indices), 0});
+    const int firstVertex = SizeOf(mesh.vertices);
+    Vec2 low = toPixels.Point(part.vertices.front().position);
+    Vec2 high = low;
+    for (const Vertex& vertex : part.vertices) {
+        const Vec2 position = toPixels.Point(vertex.position);
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+        mesh.vertices.push_back({position, Faded(vertex.color, alpha), slot.uvOrigin + vertex.uv * slot.uvScale});
     }
 
-    const int firstVertex = SizeOf(mesh.vertices);
-    for (const Vertex& vertex : part.vertices) {
-        mesh.vertices.push_back(
-            {toPixels.Point(vertex.position), Faded(vertex.color, alpha), slot.uvOrigin + vertex.uv * slot.uvScale});
+    const std::size_t batch = BatchFor(slot.page, clip, bounds, Rect::FromCorners(low, high).Intersection(clip));
+    std::vector<int>& indices = _batchIndices[batch];
+    for (const int index : part.indices) indices.push_back(firstVertex + index);
+    batches[batch].indexCount += SizeOf(part.indices);
+}
+
+std::size_t DrawList::BatchFor(int page, const Rect& clip, const Rect& bounds, const Rect& covered) {
+    // What lies wholly inside both clips looks the same under either, and need not break the batch.
+    const auto holds = [&](const Rect& area) { return area.Contains(bounds.Min()) && area.Contains(bounds.Max()); };
+    const auto takes = [&](const Batch& batch) {
+        return batch.page == page && (batch.clip == clip || (holds(clip) && holds(batch.clip)));
+    };
+    // Triangles that share no pixel look the same in either order, so a drawing may go back past the batches that
+    // it does not touch. This keeps frames whose pictures lie on several pages from alternating between them.
+    const std::size_t oldest = batches.size() - std::min(batches.size(), MostBatchesPassed);
+    for (std::size_t candidate = batches.size(); candidate-- > oldest;) {
+        if (takes(batches[candidate])) {
+            _batchCovers[candidate] = Enclosing(_batchCovers[candidate], covered);
+            return candidate;
+        }
+        if (MayTouch(_batchCovers[candidate], covered)) break;
     }
-    for (const int index : part.indices) mesh.indices.push_back(firstVertex + index);
-    batches.back().indexCount += SizeOf(part.indices);
+    batches.push_back({page, clip, 0, 0});
+    _batchCovers.push_back(covered);
+    if (_batchIndices.size() < batches.size()) _batchIndices.emplace_back();
+    _batchIndices[batches.size() - 1].clear();
+    return batches.size() - 1;
+}
+
+void DrawList::JoinBatches() {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        batches[i].firstIndex = SizeOf(mesh.indices);
+        mesh.indices.insert(mesh.indices.end(), _batchIndices[i].begin(), _batchIndices[i].end());
+    }
 }
 
 }  // namespace velmor

@@ -35,6 +35,11 @@ private:
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
     void Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels, const Rect& clip,
                 const Rect& bounds);
+    /// The batch that can take a drawing on the page without changing what the screen shows: the last one, or an
+    /// earlier one when the drawing overlaps nothing drawn in the batches after it. Makes one when none can.
+    std::size_t BatchFor(int page, const Rect& clip, const Rect& bounds, const Rect& covered);
+    /// Lays the batches' indices one after the other, as the renderers read them.
+    void JoinBatches();
     /// How often a batch draws from another page than the one before it.
     int PageChanges() const;
 
@@ -46,6 +51,9 @@ private:
         TexturePtr shown;
     };
     std::vector<OrderedGraphic> _graphics;
+    /// While the list is built, each batch's indices and the pixels that its triangles may reach.
+    std::vector<std::vector<int>> _batchIndices;
+    std::vector<Rect> _batchCovers;
     std::map<std::pair<const Texture*, const Texture*>, Masked> _masked;
 };
 

@@ -122,6 +122,33 @@ TEST_F(Drawing, MaterialsFrameMaskAndStepThroughASheet) {
     EXPECT_EQ(At(screen, 210, 0), (Color32{0, 0, 255}));
 }
 
+TEST_F(Drawing, PicturesOnTwoPagesShareBatchesUnlessTheyOverlap) {
+    // Too large to share a page: red takes the first and blue the second.
+    const auto large = [](Color32 color) {
+        return std::make_shared<Texture>(Bitmap(Atlas::PageSide / 2 + 10, Atlas::PageSide / 2 + 10, color));
+    };
+    const TexturePtr red = large({255, 0, 0});
+    const TexturePtr blue = large({0, 0, 255});
+    const Ref<Node> root = Build(R"(<Node>
+        <Node pos="-300,0" size="40"><RawImage/></Node><Node pos="-200,0" size="40"><RawImage/></Node>
+        <Node pos="-100,0" size="40"><RawImage/></Node><Node pos="0,0" size="40"><RawImage/></Node>
+        <Node pos="200,0" size="40"><RawImage/></Node><Node pos="200,0" size="20"><RawImage/></Node>
+        <Node pos="200,0" size="10"><RawImage/></Node></Node>)");
+    int drawn = 0;
+    for (const Ref<Node>& child : root->Children()) child->Get<RawImage>()->SetTexture(drawn++ % 2 ? blue : red);
+
+    DrawList list;
+    list.Build();
+    // Side by side, the two pages need a batch each; the red square over the blue one needs a third.
+    EXPECT_EQ(list.batches.size(), 3u);
+    const Bitmap screen = SoftwareRenderer().Draw(list);
+    EXPECT_EQ(At(screen, -300, 0), (Color32{255, 0, 0}));
+    EXPECT_EQ(At(screen, 0, 0), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, 200, 0), (Color32{255, 0, 0}));
+    EXPECT_EQ(At(screen, 207, 0), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, 215, 0), (Color32{255, 0, 0}));
+}
+
 TEST_F(Drawing, AMaskedPictureLetsGoOfItsTexturesWhenTheGraphicDoes) {
     const Ref<RawImage> masked = Build(R"(<Node size="40"><RawImage/></Node>)")->Get<RawImage>();
     auto texture = std::make_shared<Texture>(Bitmap(8, 8, Color32{0, 255, 0}));
