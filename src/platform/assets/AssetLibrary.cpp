@@ -37,6 +37,7 @@ AssetLibrary& AssetLibrary::ForTemplates() {
 void AssetLibrary::SetSource(std::shared_ptr<const AssetSource> source) {
     _expander.reset();
     _source = std::move(source);
+    _pictures = std::make_shared<PictureCache>(PictureBudgetBytes);
     _sprites.clear();
     _sounds.clear();
     for (const auto& [path, original] : std::exchange(_templates, {})) {
@@ -65,10 +66,17 @@ SpritePtr AssetLibrary::LoadSprite(const std::string& path) {
     if (!numbers || width <= 0 || height <= 0) return nullptr;
 
     sprite->name = LastName(path);
-    sprite->texture = std::make_shared<Texture>(width, height, [source = _source, path, width, height] {
+    // Held weakly: a library given another source no longer keeps what the old one's textures decode.
+    const std::weak_ptr<PictureCache> pictures = _pictures;
+    sprite->texture = std::make_shared<Texture>(width, height, [source = _source, pictures, path, width, height] {
+        const auto cache = pictures.lock();
+        if (cache) {
+            if (auto kept = cache->Find(path)) return std::move(*kept);
+        }
         auto pixels = Bitmap::Decode(source->Read(path + ".png").value_or(Bytes{}));
-        return pixels && pixels->width == width && pixels->height == height ? std::move(*pixels)
-                                                                            : Bitmap(width, height);
+        if (!pixels || pixels->width != width || pixels->height != height) return Bitmap(width, height);
+        if (cache) cache->Keep(path, *pixels);
+        return std::move(*pixels);
     });
     return _sprites[path] = sprite;
 }

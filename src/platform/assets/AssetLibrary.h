@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets/AssetSource.h"
+#include "platform/assets/PictureCache.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TemplateExpander.h"
 #include "platform/scene/Node.h"
@@ -40,6 +41,9 @@ public:
     /// The library whose template is being read, in which its sprites and sounds are looked up.
     static AssetLibrary& ForTemplates();
 
+    /// Decoded pictures kept after their textures are gone, so that a screen opened again opens quickly.
+    static constexpr std::size_t PictureBudgetBytes = 64 << 20;
+
     /// Forgets all that was loaded.
     void SetSource(std::shared_ptr<const AssetSource> source);
     const AssetSource& Source() const { return *_source; }
@@ -63,6 +67,7 @@ private:
 
     std::shared_ptr<const AssetSource> _source;
     std::optional<TemplateExpander> _expander;
+    std::shared_ptr<PictureCache> _pictures = std::make_shared<PictureCache>(PictureBudgetBytes);
     std::map<std::string, SpritePtr> _sprites;
     std::map<std::string, std::shared_ptr<AudioClip>> _sounds;
     std::map<std::string, Ref<Node>> _templates;
