@@ -79,6 +79,8 @@ void BingoKivraRuleUICtrl::CreateStartFreeItems() {
         if (!view->FreeCenter) continue;
         DoSelectNode(BingoPCF::CreateNodeSelectMsg(view, BingoPCF::ToGridNode(centre), BCCDAF::Nst_StartFree));
     }
+    // The first card owns the step: a restart destroys the cards, and must drop it with them. The card lies
+    // inside this screen, so the screen outlives it.
     SchudleManger::I().Schudle({At(PanelCtrls, 0), [this] { taskQuence->ExeTask(); }}, 1);
 }
 
