@@ -115,10 +115,38 @@ void SetSource(cairo_t* cairo, std::uint32_t rgba) {
     cairo_set_source_rgba(cairo, channel(24), channel(16), channel(8), channel(0));
 }
 
-Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width, int height) {
+/// The outline and the shadow, which the letters then cover.
+void DrawUnderLayer(cairo_t* cairo, PangoLayout* layout, const TextRequest& request) {
+    SetSource(cairo, request.outlineColor);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2 * request.outline * PixelsPerUnit);
+    for (const float drop : {request.shadow * PixelsPerUnit, 0.0f}) {
+        cairo_move_to(cairo, 0, drop);
+        pango_cairo_layout_path(cairo, layout);
+    }
+    cairo_fill_preserve(cairo);
+    cairo_stroke(cairo);
+}
+
+void DrawLetters(cairo_t* cairo, PangoLayout* layout, std::uint32_t color) {
+    SetSource(cairo, color);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_show_layout(cairo, layout);
+}
+
+bool HasUnderLayer(const TextRequest& request) {
+    return request.outline > 0 || request.shadow > 0;
+}
+
+/// Side by side, so that the two can share a page without filtering across.
+constexpr int LayerGap = 2;
+
+/// The under layer, when apart, sits to the left of the letters.
+Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width, int height, bool apart) {
     const Layout layout = MakeLayout(request, shrink);
+    const int pictureWidth = apart ? 2 * width + LayerGap : width;
     const CHandle<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pictureWidth, height));
     const CHandle<cairo_t, cairo_destroy> handle(cairo_create(surface.get()));
     cairo_t* cairo = handle.get();
     const PangoRectangle box = BoxOf(layout);
@@ -126,26 +154,16 @@ Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width
     const double lift = request.fontSize * shrink * PixelsPerUnit * 0.06;
     cairo_translate(cairo, margin - box.x, margin - box.y - lift);
 
-    if (request.outline > 0 || request.shadow > 0) {
-        SetSource(cairo, request.outlineColor);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * request.outline * PixelsPerUnit);
-        for (const float drop : {request.shadow * PixelsPerUnit, 0.0f}) {
-            cairo_move_to(cairo, 0, drop);
-            pango_cairo_layout_path(cairo, layout.get());
-        }
-        cairo_fill_preserve(cairo);
-        cairo_stroke(cairo);
-    }
-    SetSource(cairo, request.color);
-    cairo_move_to(cairo, 0, 0);
-    pango_cairo_show_layout(cairo, layout.get());
+    if (HasUnderLayer(request)) DrawUnderLayer(cairo, layout.get(), request);
+    if (apart) cairo_translate(cairo, width + LayerGap, 0);
+    DrawLetters(cairo, layout.get(), request.color);
     cairo_surface_flush(surface.get());
-    return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), width, height,
+    return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), pictureWidth, height,
                             cairo_image_surface_get_stride(surface.get()));
 }
 
-TypesetText Typeset(const TextRequest& request) {
+/// `request.color` is white for a tinted text.
+TypesetText Typeset(const TextRequest& request, bool tinted) {
     constexpr float smallest = 0.4f;
     float shrink = 1;
     Vec2 size = SizeOf(MakeLayout(request, shrink));
@@ -157,20 +175,36 @@ TypesetText Typeset(const TextRequest& request) {
     const int margin = ToPango(request.outline + request.shadow + request.fontSize * 0.12f + 1) / PANGO_SCALE;
     const int width = std::min(static_cast<int>(size.x * PixelsPerUnit) + 2 * margin, LargestPicture);
     const int height = std::min(static_cast<int>(size.y * PixelsPerUnit) + 2 * margin, LargestPicture);
-    const auto rasterise = [=] { return Rasterise(request, shrink, margin, width, height); };
-    return {size, margin / PixelsPerUnit, std::make_shared<Texture>(width, height, rasterise),
-            Vec2{static_cast<float>(width), static_cast<float>(height)} / PixelsPerUnit};
+    // White letters over an outline of another colour cannot be tinted in one picture.
+    const bool apart = tinted && HasUnderLayer(request);
+    const int pictureWidth = apart ? 2 * width + LayerGap : width;
+    const auto rasterise = [=] { return Rasterise(request, shrink, margin, width, height, apart); };
+
+    TypesetText typeset{size, margin / PixelsPerUnit, std::make_shared<Texture>(pictureWidth, height, rasterise),
+                        Vec2{static_cast<float>(width), static_cast<float>(height)} / PixelsPerUnit};
+    typeset.tinted = tinted;
+    if (apart) {
+        const float share = static_cast<float>(width) / pictureWidth;
+        typeset.underLayer = Rect{0, 0, share, 1};
+        typeset.letterLayer = Rect{1 - share, 0, share, 1};
+    }
+    return typeset;
 }
 
 }  // namespace
 
-std::shared_ptr<const TypesetText> Typesetter::Set(const TextRequest& request) {
+std::shared_ptr<const TypesetText> Typesetter::Set(TextRequest request) {
+    // Without coloured spans the letters take their colour when they are drawn, so fading from one colour to
+    // another, as a daubed number does, needs no picture for each step.
+    const bool tinted = request.text.find("<color=") == std::string::npos;
+    if (tinted) request.color = 0xFFFFFFFF;
     if (const auto known = _cache.find(request); known != _cache.end()) return known->second;
     if (_cache.size() >= _sweepAt) {
         std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
         _sweepAt = _cache.size() + UnusedTextsKept;
     }
-    return _cache[request] = std::make_shared<TypesetText>(Typeset(request));
+    auto typeset = std::make_shared<const TypesetText>(Typeset(request, tinted));
+    return _cache.emplace(std::move(request), typeset).first->second;
 }
 
 }  // namespace velmor

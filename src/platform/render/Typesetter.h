@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/assets/Sprite.h"
@@ -35,15 +36,24 @@ struct TypesetText {
     Vec2 size;
     /// How far the picture reaches beyond that box on every side.
     float margin = 0;
-    /// Covers `pictureSize` from the upper left corner of the margin. It is rasterised when it is first drawn.
+    /// Rasterised when it is first drawn. Each of its layers covers `pictureSize` from the upper left corner of the
+    /// margin.
     TexturePtr picture;
     Vec2 pictureSize;
+    /// Where the layers lie in the picture, as fractions from its lower left. The outline and shadow, when the text
+    /// has them apart from its letters, are drawn first.
+    std::optional<Rect> underLayer;
+    Rect letterLayer{0, 0, 1, 1};
+    /// The letters are white, for the drawing to tint with the text's colour. Only a text with coloured spans has
+    /// its colours in the picture.
+    bool tinted = false;
 };
 
-/// Lays out text and keeps the results, so that equal texts share one picture. A service of the scene.
+/// Lays out text and keeps the results, so that equal texts share one picture, and so that a text whose colour
+/// changes rasterises nothing. A service of the scene.
 class Typesetter {
 public:
-    std::shared_ptr<const TypesetText> Set(const TextRequest& request);
+    std::shared_ptr<const TypesetText> Set(TextRequest request);
 
 private:
     std::map<TextRequest, std::shared_ptr<const TypesetText>> _cache;

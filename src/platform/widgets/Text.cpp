@@ -24,8 +24,11 @@ void Text::BuildMesh(Mesh& mesh) {
     const Vec2 size = _shown->pictureSize;
     const Rect area{lowerLeft.x - _shown->margin, lowerLeft.y + _shown->size.y + _shown->margin - size.y, size.x,
                     size.y};
-    // The colour is part of the picture but the alpha is not, so fading rasterises nothing.
-    mesh.AddQuad(area, colors::White.WithAlpha(GetColor().a).ToBytes(), {0, 0, 1, 1});
+    // The alpha, and the colour of a text without coloured spans, are not part of the picture: fading and tinting
+    // rasterise nothing.
+    const Color32 plain = colors::White.WithAlpha(GetColor().a).ToBytes();
+    if (_shown->underLayer) mesh.AddQuad(area, plain, *_shown->underLayer);
+    mesh.AddQuad(area, _shown->tinted ? GetColor().ToBytes() : plain, _shown->letterLayer);
 }
 
 TexturePtr Text::MeshTexture() const {

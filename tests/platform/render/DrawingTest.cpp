@@ -52,6 +52,36 @@ TEST_F(Drawing, OnlyTextThatLooksNewIsRasterised) {
     EXPECT_EQ(uploads(), 1u);
     text->SetText(before);
     EXPECT_EQ(uploads(), 0u);
+    // A plain text takes its colour as it is drawn; coloured spans are part of the picture.
+    text->SetColor(colors::Red);
+    EXPECT_EQ(uploads(), 0u);
+    text->SetText("<color=blue>Spans</color>");
+    EXPECT_EQ(uploads(), 1u);
+    text->SetColor(colors::Gray);
+    EXPECT_EQ(uploads(), 1u);
+}
+
+TEST_F(Drawing, TintedLettersCoverTheirOutlineInItsOwnColour) {
+    const Ref<Text> text = Build(R"(<Node size="300,200"><Text text="I" fontSize="150" outline="6"
+        outlineColor="blue" color="white"/></Node>)")->Get<Text>();
+    // The stem of the letter, and the outline to its left, at its middle height.
+    const auto across = [&] {
+        const Bitmap screen = SoftwareRenderer::CaptureScreen();
+        std::vector<Color32> row;
+        for (int x = -60; x <= 0; ++x) row.push_back(At(screen, x, 0));
+        return row;
+    };
+    const auto shows = [](const std::vector<Color32>& row, Color32 color) {
+        return std::ranges::find(row, color) != row.end();
+    };
+    std::vector<Color32> row = across();
+    EXPECT_TRUE(shows(row, Color32{255, 255, 255}));
+    EXPECT_TRUE(shows(row, Color32{0, 0, 255}));
+    text->SetColor(colors::Red);
+    row = across();
+    EXPECT_TRUE(shows(row, Color32{255, 0, 0}));
+    EXPECT_TRUE(shows(row, Color32{0, 0, 255}));
+    EXPECT_FALSE(shows(row, Color32{255, 255, 255}));
 }
 
 TEST_F(Drawing, MarkupTakesNoRoomAndEitherPairOfLineEndsIsOneBreak) {
