@@ -14,8 +14,8 @@ namespace velmor {
 struct Material {
     static constexpr const char* MainTexture = "MainTexture";
 
-    std::map<std::string, float> floats;
-    std::map<std::string, TexturePtr> textures;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, TexturePtr, std::less<>> textures;
 };
 using MaterialPtr = std::shared_ptr<Material>;
 

@@ -1,5 +1,7 @@
 #include "platform/render/Atlas.h"
 
+#include <algorithm>
+
 #include "shared/core/Errors.h"
 
 namespace velmor {
@@ -9,40 +11,101 @@ namespace {
 /// About ten seconds of frames: the most often that repacking uploads the whole picture again.
 constexpr int FramesBetweenRepacks = 600;
 
+std::int64_t AreaOf(const Bitmap& pixels) {
+    return std::int64_t{pixels.width} * pixels.height;
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
+    ++_frame;
     // When one frame alone needs more than the budget, clearing again would only thrash.
-    if (std::exchange(_justCleared, false)) _pageBudget = std::max(_pageBudget, _pages.size());
+    if (std::exchange(_justCleared, false)) _pageBudget = std::max<std::size_t>(_pageBudget, SharedPages());
     const bool repacks = std::exchange(_repackWanted, false) && _framesSinceClear >= FramesBetweenRepacks;
     ++_framesSinceClear;
-    if (_pages.size() <= _pageBudget && !repacks) return;
+    if (SharedPages() <= static_cast<int>(_pageBudget) && !repacks) return;
+    ClearSharedPages();
+}
+
+void Atlas::ClearSharedPages() {
     _framesSinceClear = 0;
-    _slots.clear();
-    _pages.clear();
-    _uploads.clear();
     _justCleared = true;
+    std::erase_if(_slots, [&](const auto& entry) { return _pages[entry.second.page].use == Use::Shared; });
+    std::erase_if(_uploads, [&](const Upload& upload) { return _pages[upload.page].use == Use::Shared; });
+    for (Page& page : _pages) {
+        if (page.use == Use::Shared) page = {};
+    }
+}
+
+int Atlas::SharedPages() const {
+    return static_cast<int>(std::ranges::count(_pages, Use::Shared, &Page::use));
 }
 
 const Atlas::Slot& Atlas::Place(const Texture& texture) {
-    if (const auto known = _slots.find(texture.InstanceId()); known != _slots.end()) return known->second;
+    if (const auto known = _slots.find(texture.InstanceId()); known != _slots.end()) {
+        _pages[known->second.page].lastDrawn = _frame;
+        return known->second;
+    }
 
     // The repeated rim keeps filtering from reaching into the neighbours.
     Upload& upload = _uploads.emplace_back(Upload{.pixels = texture.Pixels().Extruded()});
-    Allocate(upload);
+    Allocate(upload, texture.InstanceId());
     const Vec2 texel{1.0f / upload.pageWidth, 1.0f / upload.pageHeight};
     const Vec2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
     const Vec2 lowerLeft{upload.x + 1.0f, upload.y + 1.0f + size.y};
     return _slots[texture.InstanceId()] = {upload.page, lowerLeft * texel, Vec2{size.x, -size.y} * texel};
 }
 
-void Atlas::Allocate(Upload& upload) {
-    for (upload.page = 0;; ++upload.page) {
-        if (upload.page == SizeOf(_pages)) {
-            _pages.push_back({std::max(PageSide, upload.pixels.width), std::max(PageSide, upload.pixels.height)});
-        }
-        if (FitOnPage(_pages[upload.page], upload)) return;
+void Atlas::Allocate(Upload& upload, int textureId) {
+    const bool tooLong = upload.pixels.width > PageSide || upload.pixels.height > PageSide;
+    if (tooLong || AreaOf(upload.pixels) >= OwnPageArea) return AllocateOwnPage(upload, textureId);
+    for (upload.page = 0; upload.page < SizeOf(_pages); ++upload.page) {
+        Page& page = _pages[upload.page];
+        if (page.use == Use::Shared && FitOnPage(page, upload)) break;
     }
+    if (upload.page == SizeOf(_pages)) {
+        upload.page = FreePage();
+        Page& page = _pages[upload.page] = {.use = Use::Shared, .width = PageSide, .height = PageSide};
+        FitOnPage(page, upload);
+    }
+    _pages[upload.page].lastDrawn = _frame;
+}
+
+void Atlas::AllocateOwnPage(Upload& upload, int textureId) {
+    const std::int64_t area = AreaOf(upload.pixels);
+    MakeRoomForOwnPage(area);
+    upload.page = FreePage();
+    upload.pageWidth = upload.pixels.width;
+    upload.pageHeight = upload.pixels.height;
+    upload.x = upload.y = 0;
+    _pages[upload.page] = {.use = Use::Own,
+                           .width = upload.pageWidth,
+                           .height = upload.pageHeight,
+                           .owner = textureId,
+                           .lastDrawn = _frame};
+    _ownPixels += area;
+}
+
+void Atlas::MakeRoomForOwnPage(std::int64_t pixels) {
+    while (_ownPixels + pixels > _ownPagesBudget) {
+        Page* oldest = nullptr;
+        for (Page& page : _pages) {
+            const bool candidate = page.use == Use::Own && page.lastDrawn < _frame;
+            if (candidate && (!oldest || page.lastDrawn < oldest->lastDrawn)) oldest = &page;
+        }
+        // Everything on its own page is drawn in this frame: it all has to stay.
+        if (!oldest) return;
+        _ownPixels -= std::int64_t{oldest->width} * oldest->height;
+        _slots.erase(oldest->owner);
+        *oldest = {};
+    }
+}
+
+int Atlas::FreePage() {
+    const auto free = std::ranges::find(_pages, Use::Free, &Page::use);
+    if (free != _pages.end()) return static_cast<int>(free - _pages.begin());
+    _pages.emplace_back();
+    return SizeOf(_pages) - 1;
 }
 
 bool Atlas::FitOnPage(Page& page, Upload& upload) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -8,11 +9,17 @@
 
 namespace velmor {
 
-/// Packs textures into a few large pages as they are first drawn, so that a frame needs few draw calls.
+/// Packs textures into a few large pages as they are first drawn, so that a frame needs few draw calls. A large
+/// picture, such as a background, gets a page of its own instead, which it keeps while it is drawn now and then:
+/// the pages that everything else shares can then start afresh without uploading it again.
 /// It only plans: a renderer holds the pages and applies the changes that it is handed.
 class Atlas {
 public:
     static constexpr int PageSide = 4096;
+    /// Pictures of at least this many pixels get a page of their own, and so do those too long for a shared one.
+    static constexpr int OwnPageArea = PageSide * PageSide / 16;
+    /// About 100 MB: what pages of their own may hold between them before those drawn least lately give way.
+    static constexpr std::int64_t DefaultOwnPagesBudget = 24 << 20;
 
     struct Slot {
         int page = 0;
@@ -31,10 +38,14 @@ public:
         Bitmap pixels;
     };
 
-    /// Starts afresh when the pages have filled up with what may no longer be shown, or when asked to repack.
+    /// `ownPagesBudget` in pixels.
+    explicit Atlas(std::int64_t ownPagesBudget = DefaultOwnPagesBudget) : _ownPagesBudget(ownPagesBudget) {}
+
+    /// The shared pages start afresh when they have filled up with what may no longer be shown, or when asked to
+    /// repack.
     void BeginFrame();
-    /// Packs the pages afresh at the next frame, in the order that things are then drawn, so that what is drawn
-    /// together lies together. Ignored when the last fresh start is recent, since the pages may not hold it all.
+    /// Packs the shared pages afresh at the next frame, in the order that things are then drawn, so that what is
+    /// drawn together lies together. Ignored when the last fresh start is recent, since the pages may not hold it all.
     void Repack() { _repackWanted = true; }
     const Slot& Place(const Texture& texture);
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
@@ -46,23 +57,39 @@ private:
         int usedWidth;
     };
 
+    enum class Use { Free, Shared, Own };
+
     struct Page {
+        Use use = Use::Free;
         int width = 0;
         int height = 0;
         std::vector<Shelf> shelves;
+        /// The texture on a page of its own.
+        int owner = 0;
+        int lastDrawn = 0;
     };
 
     /// Fills in the upload's page and place.
-    void Allocate(Upload& upload);
+    void Allocate(Upload& upload, int textureId);
+    void AllocateOwnPage(Upload& upload, int textureId);
+    /// Frees pages of their own that this frame has not drawn, least lately drawn first, until `pixels` more fit.
+    void MakeRoomForOwnPage(std::int64_t pixels);
+    /// A free page's number, or a new one's.
+    int FreePage();
+    void ClearSharedPages();
+    int SharedPages() const;
     static bool FitOnPage(Page& page, Upload& upload);
 
     std::unordered_map<int, Slot> _slots;  // by texture id
     std::vector<Page> _pages;
     std::vector<Upload> _uploads;
     std::size_t _pageBudget = 2;
+    std::int64_t _ownPagesBudget;
+    std::int64_t _ownPixels = 0;
     bool _justCleared = false;
     bool _repackWanted = false;
     int _framesSinceClear = 0;
+    int _frame = 0;
 };
 
 }  // namespace velmor

@@ -119,10 +119,11 @@ void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     if (!bounds.Overlaps(clip)) return;
 
     const Material* material = item.graphic->material.get();
-    TexturePtr texture = drawing.texture;
+    // Plain pointers: counting references to shared textures for every drawing is a cost worth sparing.
+    const Texture* texture = drawing.texture.get();
     if (material && texture) {
         if (const auto mask = material->textures.find("Mask"); mask != material->textures.end() && mask->second)
-            texture = MaskedTexture(texture, mask->second);
+            texture = MaskedTexture(drawing.texture, mask->second).get();
     }
     if (material && material->floats.contains("_HriCount")) {
         Mesh shown = drawing.mesh;
@@ -136,7 +137,7 @@ void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     if (!outline.indices.empty()) Append(outline, nullptr, item.state.alpha, toPixels, clip, bounds);
 }
 
-TexturePtr DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& mask) {
+const TexturePtr& DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& mask) {
     std::erase_if(_masked,
                   [](const auto& entry) { return entry.second.source.expired() || entry.second.mask.expired(); });
     Masked& masked = _masked[{source.get(), mask.get()}];
@@ -168,7 +169,7 @@ TexturePtr DrawList::MaskedTexture(const TexturePtr& source, const TexturePtr& m
     return masked.shown;
 }
 
-void DrawList::Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels,
+void DrawList::Append(const Mesh& part, const Texture* texture, float alpha, const Affine& toPixels,
                       const Rect& clip, const Rect& bounds) {
     if (part.vertices.empty()) return;
     const Atlas::Slot& slot = atlas.Place(texture ? *texture : PlainWhite());

@@ -33,7 +33,8 @@ public:
 
 private:
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
-    void Append(const Mesh& part, const TexturePtr& texture, float alpha, const Affine& toPixels, const Rect& clip,
+    /// Plain white when `texture` is null.
+    void Append(const Mesh& part, const Texture* texture, float alpha, const Affine& toPixels, const Rect& clip,
                 const Rect& bounds);
     /// The batch that can take a drawing on the page without changing what the screen shows: the last one, or an
     /// earlier one when the drawing overlaps nothing drawn in the batches after it. Makes one when none can.
@@ -43,8 +44,8 @@ private:
     /// How often a batch draws from another page than the one before it.
     int PageChanges() const;
 
-    /// The texture seen through the mask's alpha, made once for each pair while both live.
-    TexturePtr MaskedTexture(const TexturePtr& source, const TexturePtr& mask);
+    /// The texture seen through the mask's alpha, made once for each pair while both live. The list holds it.
+    const TexturePtr& MaskedTexture(const TexturePtr& source, const TexturePtr& mask);
 
     struct Masked {
         std::weak_ptr<Texture> source, mask;

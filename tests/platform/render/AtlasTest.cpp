@@ -6,14 +6,27 @@
 namespace velmor {
 namespace {
 
+/// Pages that the uploads go to, in order.
+std::vector<int> PagesOf(const std::vector<Atlas::Upload>& uploads) {
+    std::vector<int> pages;
+    for (const Atlas::Upload& upload : uploads) pages.push_back(upload.page);
+    return pages;
+}
+
 struct Packing : testing::Test {
-    /// Two textures that each take more than half a page, so that each gets a page of its own.
-    Texture first{Bitmap(Atlas::PageSide - 100, Atlas::PageSide / 2 + 10)};
-    Texture second{Bitmap(Atlas::PageSide - 100, Atlas::PageSide / 2 + 10)};
+    /// Sixteen of these fill a shared page.
+    static Texture Filler() { return Texture(Bitmap(1000, 1000)); }
+
+    std::vector<Texture> fillers = [] {
+        std::vector<Texture> made;
+        for (int i = 0; i < 16; ++i) made.push_back(Filler());
+        return made;
+    }();
+    Texture second = Filler();
     Texture small{Bitmap(50, 50)};
     Atlas atlas;
 
-    /// A frame that draws the small texture and the second one, the one on each page.
+    /// A frame that draws the small texture and the second one, which at first lie on different pages.
     std::vector<int> PagesOfFrame() {
         atlas.BeginFrame();
         return {atlas.Place(small).page, atlas.Place(second).page};
@@ -21,7 +34,7 @@ struct Packing : testing::Test {
 };
 
 TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
-    atlas.Place(first);
+    for (const Texture& filler : fillers) EXPECT_EQ(atlas.Place(filler).page, 0);
     EXPECT_THAT(PagesOfFrame(), testing::ElementsAre(0, 1));
     atlas.TakeUploads();
 
@@ -33,6 +46,44 @@ TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
     atlas.Repack();
     EXPECT_THAT(PagesOfFrame(), testing::ElementsAre(0, 0));
     EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+}
+
+TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
+    // Room for two large pictures of their own, but not for three.
+    Atlas atlas(3'000'000);
+    const Texture backdrop(Bitmap(1200, 1000));
+    const Texture other(Bitmap(1200, 1000));
+    const Texture third(Bitmap(1200, 1000));
+    const Texture tall(Bitmap(10, Atlas::PageSide + 1));
+
+    atlas.BeginFrame();
+    const Atlas::Slot own = atlas.Place(backdrop);
+    atlas.Place(small);
+    std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].pageWidth, 1202);
+    EXPECT_EQ(uploads[0].pageHeight, 1002);
+    EXPECT_NE(uploads[1].page, own.page);
+
+    // Shared pages that start afresh leave it where it is.
+    for (int frame = 0; frame < 600; ++frame) atlas.BeginFrame();
+    atlas.Repack();
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Place(backdrop).page, own.page);
+    atlas.Place(small);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u) << "only the shared picture goes up again";
+
+    // A third one takes the page of the one drawn least lately; one too long for a shared page gets its own.
+    atlas.BeginFrame();
+    atlas.Place(other);
+    atlas.BeginFrame();
+    atlas.Place(other);
+    EXPECT_EQ(atlas.Place(third).page, own.page);
+    EXPECT_NE(atlas.Place(tall).page, atlas.Place(small).page);
+    atlas.TakeUploads();
+    atlas.BeginFrame();
+    atlas.Place(backdrop);
+    EXPECT_THAT(PagesOf(atlas.TakeUploads()), testing::SizeIs(1)) << "it has to go up again";
 }
 
 }  // namespace
