@@ -10,6 +10,8 @@ namespace {
 
 /// About ten seconds of frames: the most often that repacking uploads the whole picture again.
 constexpr int FramesBetweenRepacks = 600;
+/// Half a second: as often when a frame draws from less than half a page, which one repack surely gathers.
+constexpr int FramesBetweenGatheringRepacks = 30;
 
 std::int64_t AreaOf(const Bitmap& pixels) {
     return std::int64_t{pixels.width} * pixels.height;
@@ -21,7 +23,10 @@ void Atlas::BeginFrame() {
     ++_frame;
     // When one frame alone needs more than the budget, clearing again would only thrash.
     if (std::exchange(_justCleared, false)) _pageBudget = std::max<std::size_t>(_pageBudget, SharedPages());
-    const bool repacks = std::exchange(_repackWanted, false) && _framesSinceClear >= FramesBetweenRepacks;
+    _sharedAreaLastDrawn = std::exchange(_sharedAreaDrawn, 0);
+    const bool gathers = _sharedAreaLastDrawn <= PageSide * PageSide / 2;
+    const int wait = gathers ? FramesBetweenGatheringRepacks : FramesBetweenRepacks;
+    const bool repacks = std::exchange(_repackWanted, false) && _framesSinceClear >= wait;
     ++_framesSinceClear;
     if (SharedPages() <= static_cast<int>(_pageBudget) && !repacks) return;
     ClearSharedPages();
@@ -43,8 +48,12 @@ int Atlas::SharedPages() const {
 
 const Atlas::Slot& Atlas::Place(const Texture& texture) {
     if (const auto known = _slots.find(texture.InstanceId()); known != _slots.end()) {
-        _pages[known->second.page].lastDrawn = _frame;
-        return known->second;
+        Slot& slot = known->second;
+        if (std::exchange(slot.lastDrawn, _frame) != _frame) {
+            _pages[slot.page].lastDrawn = _frame;
+            _sharedAreaDrawn += slot.sharedArea;
+        }
+        return slot;
     }
 
     // The repeated rim keeps filtering from reaching into the neighbours.
@@ -53,7 +62,10 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
     const Vec2 texel{1.0f / upload.pageWidth, 1.0f / upload.pageHeight};
     const Vec2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
     const Vec2 lowerLeft{upload.x + 1.0f, upload.y + 1.0f + size.y};
-    return _slots[texture.InstanceId()] = {upload.page, lowerLeft * texel, Vec2{size.x, -size.y} * texel};
+    const int sharedArea = _pages[upload.page].use == Use::Shared ? upload.pixels.width * upload.pixels.height : 0;
+    _sharedAreaDrawn += sharedArea;
+    return _slots[texture.InstanceId()] = {upload.page, lowerLeft * texel, Vec2{size.x, -size.y} * texel, sharedArea,
+                                           _frame};
 }
 
 void Atlas::Allocate(Upload& upload, int textureId) {

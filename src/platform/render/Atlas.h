@@ -16,8 +16,10 @@ namespace velmor {
 class Atlas {
 public:
     static constexpr int PageSide = 4096;
-    /// Pictures of at least this many pixels get a page of their own, and so do those too long for a shared one.
-    static constexpr int OwnPageArea = PageSide * PageSide / 16;
+    /// Pictures of at least an eighth of a page get a page of their own, and so do those too long for a shared one.
+    /// Smaller ones, such as a card's frame drawn once for each card, would break the batches of what they share
+    /// a page with.
+    static constexpr int OwnPageArea = PageSide * PageSide / 8;
     /// About 100 MB: what pages of their own may hold between them before those drawn least lately give way.
     static constexpr std::int64_t DefaultOwnPagesBudget = 24 << 20;
 
@@ -26,6 +28,9 @@ public:
         /// From a texture's own coordinates to those of the page, whose origin is at the top left.
         Vec2 uvOrigin;
         Vec2 uvScale;
+        /// The pixels that it takes on a shared page, and the frame that last drew it.
+        int sharedArea = 0;
+        int lastDrawn = 0;
     };
 
     /// Pixels that are to go onto a page, which is first made or remade when it has another size.
@@ -45,7 +50,8 @@ public:
     /// repack.
     void BeginFrame();
     /// Packs the shared pages afresh at the next frame, in the order that things are then drawn, so that what is
-    /// drawn together lies together. Ignored when the last fresh start is recent, since the pages may not hold it all.
+    /// drawn together lies together. Ignored when the last fresh start is recent, unless what a frame draws would
+    /// fit on one page with room to spare: otherwise the pages might not hold it all.
     void Repack() { _repackWanted = true; }
     const Slot& Place(const Texture& texture);
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
@@ -90,6 +96,9 @@ private:
     bool _repackWanted = false;
     int _framesSinceClear = 0;
     int _frame = 0;
+    /// The pixels of the shared pages that this frame and the last have drawn from.
+    std::int64_t _sharedAreaDrawn = 0;
+    std::int64_t _sharedAreaLastDrawn = 0;
 };
 
 }  // namespace velmor

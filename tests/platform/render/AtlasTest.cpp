@@ -50,10 +50,10 @@ TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
 
 TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     // Room for two large pictures of their own, but not for three.
-    Atlas atlas(3'000'000);
-    const Texture backdrop(Bitmap(1200, 1000));
-    const Texture other(Bitmap(1200, 1000));
-    const Texture third(Bitmap(1200, 1000));
+    Atlas atlas(5'000'000);
+    const Texture backdrop(Bitmap(1500, 1500));
+    const Texture other(Bitmap(1500, 1500));
+    const Texture third(Bitmap(1500, 1500));
     const Texture tall(Bitmap(10, Atlas::PageSide + 1));
 
     atlas.BeginFrame();
@@ -61,8 +61,8 @@ TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     atlas.Place(small);
     std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(uploads[0].pageWidth, 1202);
-    EXPECT_EQ(uploads[0].pageHeight, 1002);
+    EXPECT_EQ(uploads[0].pageWidth, 1502);
+    EXPECT_EQ(uploads[0].pageHeight, 1502);
     EXPECT_NE(uploads[1].page, own.page);
 
     // Shared pages that start afresh leave it where it is.
