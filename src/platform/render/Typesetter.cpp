@@ -4,6 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/host/CHandle.h"
 
@@ -17,18 +21,21 @@ constexpr std::size_t UnusedTextsKept = 600;
 
 using Layout = CHandle<PangoLayout, g_object_unref>;
 
+PangoContext* MakeContext() {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options.get());
+    pango_context_set_round_glyph_positions(made, false);
+    return made;
+}
+
+/// One for each thread, since a context and its fonts are not to be shared between threads.
 PangoContext* SharedContext() {
-    static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(made, options.get());
-        pango_context_set_round_glyph_positions(made, false);
-        return made;
-    }();
-    return context;
+    thread_local const CHandle<PangoContext, g_object_unref> context(MakeContext());
+    return context.get();
 }
 
 int ToPango(float units) {
@@ -120,10 +127,12 @@ void DrawUnderLayer(cairo_t* cairo, PangoLayout* layout, const TextRequest& requ
     SetSource(cairo, request.outlineColor);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cairo, 2 * request.outline * PixelsPerUnit);
-    for (const float drop : {request.shadow * PixelsPerUnit, 0.0f}) {
-        cairo_move_to(cairo, 0, drop);
+    if (request.shadow > 0) {
+        cairo_move_to(cairo, 0, request.shadow * PixelsPerUnit);
         pango_cairo_layout_path(cairo, layout);
     }
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_layout_path(cairo, layout);
     cairo_fill_preserve(cairo);
     cairo_stroke(cairo);
 }
@@ -162,8 +171,122 @@ Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width
                             cairo_image_surface_get_stride(surface.get()));
 }
 
+/// Threads that make pictures of texts ahead of the frames that draw them.
+class Rasterisers {
+public:
+    static Rasterisers& Shared() {
+        static Rasterisers rasterisers;
+        return rasterisers;
+    }
+
+    void Queue(std::function<void()> job) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    static constexpr int Threads = 2;
+
+    Rasterisers() {
+        for (int i = 0; i < Threads; ++i) _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    ~Rasterisers() {
+        for (std::jthread& thread : _threads) thread.request_stop();
+        _wake.notify_all();
+    }
+
+    void Work(std::stop_token stop) {
+        while (true) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_mutex);
+                if (!_wake.wait(lock, stop, [&] { return !_jobs.empty(); })) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::jthread> _threads;  // last, so that they stop before what they use goes
+};
+
+}  // namespace
+
+/// The pixels of a text, made where they are first asked for, or ahead of that on a rasteriser thread.
+class TextPicture : public std::enable_shared_from_this<TextPicture> {
+public:
+    explicit TextPicture(std::function<Bitmap()> rasterise) : _rasterise(std::move(rasterise)) {}
+
+    void Ahead() {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_state != State::Idle) return;
+            _state = State::Queued;
+        }
+        Rasterisers::Shared().Queue([weak = weak_from_this()] {
+            if (const auto picture = weak.lock()) picture->MakeOnThisThread();
+        });
+    }
+
+    Bitmap Take() {
+        made = true;
+        std::unique_lock lock(_mutex);
+        // Not begun yet: quicker to make it here than to wait.
+        if (_state == State::Queued) _state = State::Idle;
+        _done.wait(lock, [&] { return _state != State::Making; });
+        if (_state == State::Idle) {
+            lock.unlock();
+            return _rasterise();
+        }
+        _state = State::Idle;
+        return std::exchange(_pixels, {});
+    }
+
+    /// Whether anyone has had its pixels. Read and written by the thread that draws.
+    bool made = false;
+
+private:
+    enum class State { Idle, Queued, Making, Done };
+
+    void MakeOnThisThread() {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_state != State::Queued) return;
+            _state = State::Making;
+        }
+        Bitmap pixels = _rasterise();
+        {
+            const std::scoped_lock lock(_mutex);
+            _pixels = std::move(pixels);
+            _state = State::Done;
+        }
+        _done.notify_all();
+    }
+
+    const std::function<Bitmap()> _rasterise;
+    std::mutex _mutex;
+    std::condition_variable _done;
+    State _state = State::Idle;
+    Bitmap _pixels;
+};
+
+void TypesetText::RasteriseAhead() const {
+    if (!_making->made) _making->Ahead();
+}
+
+bool TypesetText::IsRasterised() const {
+    return _making->made;
+}
+
 /// `request.color` is white for a tinted text.
-TypesetText Typeset(const TextRequest& request, bool tinted) {
+TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) {
     constexpr float smallest = 0.4f;
     float shrink = 1;
     Vec2 size = SizeOf(MakeLayout(request, shrink));
@@ -178,11 +301,14 @@ TypesetText Typeset(const TextRequest& request, bool tinted) {
     // White letters over an outline of another colour cannot be tinted in one picture.
     const bool apart = tinted && HasUnderLayer(request);
     const int pictureWidth = apart ? 2 * width + LayerGap : width;
-    const auto rasterise = [=] { return Rasterise(request, shrink, margin, width, height, apart); };
-
-    TypesetText typeset{size, margin / PixelsPerUnit, std::make_shared<Texture>(pictureWidth, height, rasterise),
-                        Vec2{static_cast<float>(width), static_cast<float>(height)} / PixelsPerUnit};
+    auto making = std::make_shared<TextPicture>([=] { return Rasterise(request, shrink, margin, width, height, apart); });
+    TypesetText typeset;
+    typeset.size = size;
+    typeset.margin = margin / PixelsPerUnit;
+    typeset.picture = std::make_shared<Texture>(pictureWidth, height, [making] { return making->Take(); });
+    typeset.pictureSize = Vec2{static_cast<float>(width), static_cast<float>(height)} / PixelsPerUnit;
     typeset.tinted = tinted;
+    typeset._making = std::move(making);
     if (apart) {
         const float share = static_cast<float>(width) / pictureWidth;
         typeset.underLayer = Rect{0, 0, share, 1};
@@ -190,8 +316,6 @@ TypesetText Typeset(const TextRequest& request, bool tinted) {
     }
     return typeset;
 }
-
-}  // namespace
 
 std::shared_ptr<const TypesetText> Typesetter::Set(TextRequest request) {
     // Without coloured spans the letters take their colour when they are drawn, so fading from one colour to

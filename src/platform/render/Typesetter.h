@@ -47,6 +47,15 @@ struct TypesetText {
     /// The letters are white, for the drawing to tint with the text's colour. Only a text with coloured spans has
     /// its colours in the picture.
     bool tinted = false;
+
+    /// Starts making the picture on another thread, for a frame to come. Harmless when it has been made.
+    void RasteriseAhead() const;
+    /// Whether anything has drawn the picture yet.
+    bool IsRasterised() const;
+
+private:
+    friend class Typesetter;
+    std::shared_ptr<class TextPicture> _making;
 };
 
 /// Lays out text and keeps the results, so that equal texts share one picture, and so that a text whose colour
@@ -56,6 +65,9 @@ public:
     std::shared_ptr<const TypesetText> Set(TextRequest request);
 
 private:
+    /// `request.color` is white for a tinted text.
+    static TypesetText Typeset(const TextRequest& request, bool tinted);
+
     std::map<TextRequest, std::shared_ptr<const TypesetText>> _cache;
     std::size_t _sweepAt = 0;
 };

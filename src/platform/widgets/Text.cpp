@@ -18,7 +18,20 @@ Vec2 Text::PreferredSize() const {
 }
 
 void Text::BuildMesh(Mesh& mesh) {
-    _shown = _text.empty() ? nullptr : Typeset(_fit);
+    std::shared_ptr<const TypesetText> wanted = _text.empty() ? nullptr : Typeset(_fit);
+    // Rasterising a new picture takes a while. A text that changes, as a clock does every second, shows its last
+    // picture for one more frame while the next is made on another thread.
+    const bool waits = wanted && _shown && wanted != _shown && !wanted->IsRasterised();
+    if (!waits || wanted == _upcoming) {
+        _shown = std::move(wanted);
+        _upcoming = nullptr;
+    } else {
+        // One that changes in every frame still moves, a frame behind.
+        if (_upcoming) _shown = std::exchange(_upcoming, nullptr);
+        wanted->RasteriseAhead();
+        _upcoming = std::move(wanted);
+        MarkDirty();
+    }
     if (!_shown) return;
     const Vec2 lowerLeft = OwnNode().LocalRect().At(AlignmentPoint()) - _shown->size * AlignmentPoint();
     const Vec2 size = _shown->pictureSize;

@@ -47,6 +47,8 @@ private:
     float _shadow = 0;
     Color _outlineColor = colors::Black;
     std::shared_ptr<const TypesetText> _shown;
+    /// Being rasterised, to be shown in the next frame.
+    std::shared_ptr<const TypesetText> _upcoming;
 };
 
 }  // namespace velmor

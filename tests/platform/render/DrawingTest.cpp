@@ -49,6 +49,7 @@ TEST_F(Drawing, OnlyTextThatLooksNewIsRasterised) {
     text->GetNode()->SetScale(2);
     EXPECT_EQ(uploads(), 0u);
     text->SetText("<b>Unbalanced \xff");
+    EXPECT_EQ(uploads(), 0u) << "the last picture stays for a frame while the next is rasterised";
     EXPECT_EQ(uploads(), 1u);
     text->SetText(before);
     EXPECT_EQ(uploads(), 0u);
@@ -56,9 +57,19 @@ TEST_F(Drawing, OnlyTextThatLooksNewIsRasterised) {
     text->SetColor(colors::Red);
     EXPECT_EQ(uploads(), 0u);
     text->SetText("<color=blue>Spans</color>");
+    uploads();
     EXPECT_EQ(uploads(), 1u);
     text->SetColor(colors::Gray);
+    uploads();
     EXPECT_EQ(uploads(), 1u);
+
+    // A text that changes in every frame still moves, a frame behind.
+    std::vector<std::size_t> eachFrame;
+    for (const char* count : {"1", "2", "3", "4"}) {
+        text->SetText(count);
+        eachFrame.push_back(uploads());
+    }
+    EXPECT_THAT(eachFrame, testing::ElementsAre(0, 1, 1, 1));
 }
 
 TEST_F(Drawing, TintedLettersCoverTheirOutlineInItsOwnColour) {
