@@ -10,6 +10,11 @@ std::optional<Bitmap> PictureCache::Find(const std::string& path) {
     return found->second->picture;
 }
 
+bool PictureCache::Contains(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    return _byPath.contains(path);
+}
+
 void PictureCache::Keep(const std::string& path, const Bitmap& picture) {
     const std::scoped_lock lock(_mutex);
     if (const auto known = _byPath.find(path); known != _byPath.end()) {

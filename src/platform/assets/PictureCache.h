@@ -11,14 +11,15 @@
 
 namespace velmor {
 
-/// Keeps the pictures that were decoded last, up to a number of bytes, so that a screen opened again need not
-/// decode its pictures again. What has gone longest unused goes first; a picture larger than the whole budget is
+/// Keeps the pictures that were decoded or rasterised last, up to a number of bytes, so that a screen opened again
+/// need not make its pictures again. What has gone longest unused goes first; a picture larger than the whole budget is
 /// never kept.
 class PictureCache {
 public:
     explicit PictureCache(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
     std::optional<Bitmap> Find(const std::string& path);
+    bool Contains(const std::string& path) const;
     void Keep(const std::string& path, const Bitmap& picture);
 
     std::size_t UsedBytes() const;

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
 
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "platform/assets/PictureCache.h"
 #include "platform/host/CHandle.h"
 
 namespace velmor {
@@ -18,6 +20,7 @@ constexpr float PixelsPerUnit = 2;  // as for the art
 constexpr float LineHeight = 1.2f;  // of the font size; the font's own is very airy
 constexpr int LargestPicture = 4000;
 constexpr std::size_t UnusedTextsKept = 600;
+constexpr std::size_t PicturesKeptBytes = 32 << 20;
 
 using Layout = CHandle<PangoLayout, g_object_unref>;
 
@@ -222,7 +225,14 @@ private:
 /// The pixels of a text, made where they are first asked for, or ahead of that on a rasteriser thread.
 class TextPicture : public std::enable_shared_from_this<TextPicture> {
 public:
-    explicit TextPicture(std::function<Bitmap()> rasterise) : _rasterise(std::move(rasterise)) {}
+    /// What has been drawn stays in `kept` for a while, for when a page of the atlas starts afresh.
+    TextPicture(std::function<Bitmap()> rasterise, std::weak_ptr<PictureCache> kept)
+        : _rasterise(std::move(rasterise)), _kept(std::move(kept)) {}
+
+    bool IsKept() const {
+        const auto kept = _kept.lock();
+        return kept && kept->Contains(Key());
+    }
 
     void Ahead() {
         {
@@ -236,7 +246,21 @@ public:
     }
 
     Bitmap Take() {
-        made = true;
+        const auto kept = _kept.lock();
+        if (kept) {
+            if (auto pixels = kept->Find(Key())) return std::move(*pixels);
+        }
+        Bitmap pixels = Make();
+        if (kept) kept->Keep(Key(), pixels);
+        return pixels;
+    }
+
+private:
+    enum class State { Idle, Queued, Making, Done };
+
+    std::string Key() const { return fmt::format("text {}", _id); }
+
+    Bitmap Make() {
         std::unique_lock lock(_mutex);
         // Not begun yet: quicker to make it here than to wait.
         if (_state == State::Queued) _state = State::Idle;
@@ -248,12 +272,6 @@ public:
         _state = State::Idle;
         return std::exchange(_pixels, {});
     }
-
-    /// Whether anyone has had its pixels. Read and written by the thread that draws.
-    bool made = false;
-
-private:
-    enum class State { Idle, Queued, Making, Done };
 
     void MakeOnThisThread() {
         {
@@ -271,6 +289,11 @@ private:
     }
 
     const std::function<Bitmap()> _rasterise;
+    const std::weak_ptr<PictureCache> _kept;
+    const std::uint64_t _id = [] {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }();
     std::mutex _mutex;
     std::condition_variable _done;
     State _state = State::Idle;
@@ -278,15 +301,15 @@ private:
 };
 
 void TypesetText::RasteriseAhead() const {
-    if (!_making->made) _making->Ahead();
+    if (!_making->IsKept()) _making->Ahead();
 }
 
 bool TypesetText::IsRasterised() const {
-    return _making->made;
+    return _making->IsKept();
 }
 
 /// `request.color` is white for a tinted text.
-TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) {
+TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) const {
     constexpr float smallest = 0.4f;
     float shrink = 1;
     Vec2 size = SizeOf(MakeLayout(request, shrink));
@@ -301,7 +324,8 @@ TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) {
     // White letters over an outline of another colour cannot be tinted in one picture.
     const bool apart = tinted && HasUnderLayer(request);
     const int pictureWidth = apart ? 2 * width + LayerGap : width;
-    auto making = std::make_shared<TextPicture>([=] { return Rasterise(request, shrink, margin, width, height, apart); });
+    auto making = std::make_shared<TextPicture>(
+        [=] { return Rasterise(request, shrink, margin, width, height, apart); }, _pictures);
     TypesetText typeset;
     typeset.size = size;
     typeset.margin = margin / PixelsPerUnit;
@@ -316,6 +340,8 @@ TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) {
     }
     return typeset;
 }
+
+Typesetter::Typesetter() : _pictures(std::make_shared<PictureCache>(PicturesKeptBytes)) {}
 
 std::shared_ptr<const TypesetText> Typesetter::Set(TextRequest request) {
     // Without coloured spans the letters take their colour when they are drawn, so fading from one colour to

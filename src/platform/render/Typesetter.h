@@ -48,9 +48,9 @@ struct TypesetText {
     /// its colours in the picture.
     bool tinted = false;
 
-    /// Starts making the picture on another thread, for a frame to come. Harmless when it has been made.
+    /// Starts making the picture on another thread, for a frame to come. Harmless when it is at hand.
     void RasteriseAhead() const;
-    /// Whether anything has drawn the picture yet.
+    /// Whether the picture was drawn lately, so that drawing it again is quick.
     bool IsRasterised() const;
 
 private:
@@ -62,14 +62,18 @@ private:
 /// changes rasterises nothing. A service of the scene.
 class Typesetter {
 public:
+    Typesetter();
+
     std::shared_ptr<const TypesetText> Set(TextRequest request);
 
 private:
     /// `request.color` is white for a tinted text.
-    static TypesetText Typeset(const TextRequest& request, bool tinted);
+    TypesetText Typeset(const TextRequest& request, bool tinted) const;
 
     std::map<TextRequest, std::shared_ptr<const TypesetText>> _cache;
     std::size_t _sweepAt = 0;
+    /// Of the pictures drawn last.
+    std::shared_ptr<class PictureCache> _pictures;
 };
 
 }  // namespace velmor
