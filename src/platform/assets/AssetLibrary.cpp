@@ -37,7 +37,7 @@ AssetLibrary& AssetLibrary::ForTemplates() {
 void AssetLibrary::SetSource(std::shared_ptr<const AssetSource> source) {
     _expander.reset();
     _source = std::move(source);
-    _pictures = std::make_shared<PictureCache>(PictureBudgetBytes);
+    _pictures = std::make_shared<PictureCache>(PictureBudgetBytes, LargestPictureKept);
     _sprites.clear();
     _sounds.clear();
     for (const auto& [path, original] : std::exchange(_templates, {})) {

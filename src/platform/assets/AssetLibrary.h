@@ -43,6 +43,8 @@ public:
 
     /// Decoded pictures kept after their textures are gone, so that a screen opened again opens quickly.
     static constexpr std::size_t PictureBudgetBytes = 64 << 20;
+    /// Larger ones are not kept: such a background has a page of the atlas to itself while it is drawn now and then.
+    static constexpr std::size_t LargestPictureKept = PictureBudgetBytes / 4;
 
     /// Forgets all that was loaded.
     void SetSource(std::shared_ptr<const AssetSource> source);
@@ -67,7 +69,7 @@ private:
 
     std::shared_ptr<const AssetSource> _source;
     std::optional<TemplateExpander> _expander;
-    std::shared_ptr<PictureCache> _pictures = std::make_shared<PictureCache>(PictureBudgetBytes);
+    std::shared_ptr<PictureCache> _pictures = std::make_shared<PictureCache>(PictureBudgetBytes, LargestPictureKept);
     std::map<std::string, SpritePtr> _sprites;
     std::map<std::string, std::shared_ptr<AudioClip>> _sounds;
     std::map<std::string, Ref<Node>> _templates;

@@ -23,7 +23,7 @@ void PictureCache::Keep(const std::string& path, const Bitmap& picture) {
         _byPath.erase(known);
     }
     const std::size_t size = SizeOf(picture);
-    if (size > _budget) return;
+    if (size > _largest) return;
     while (_used + size > _budget) {
         _used -= SizeOf(_entries.back().picture);
         _byPath.erase(_entries.back().path);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
 
-#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
@@ -20,7 +19,7 @@ constexpr float PixelsPerUnit = 2;  // as for the art
 constexpr float LineHeight = 1.2f;  // of the font size; the font's own is very airy
 constexpr int LargestPicture = 4000;
 constexpr std::size_t UnusedTextsKept = 600;
-constexpr std::size_t PicturesKeptBytes = 32 << 20;
+constexpr std::size_t PicturesKeptBytes = 64 << 20;
 
 using Layout = CHandle<PangoLayout, g_object_unref>;
 
@@ -174,6 +173,13 @@ Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width
                             cairo_image_surface_get_stride(surface.get()));
 }
 
+/// Everything that decides how the picture looks, so that a text typeset again finds the picture kept.
+std::string KeyOf(const TextRequest& request) {
+    return fmt::format("{} {} {} {} {} {} {} {} {} {:08x} {:08x} {}", request.fontSize, request.weight,
+                       request.alignment, request.lineSpacing, request.wrapWidth, request.fitWidth, request.fitHeight,
+                       request.outline, request.shadow, request.color, request.outlineColor, request.text);
+}
+
 /// Threads that make pictures of texts ahead of the frames that draw them.
 class Rasterisers {
 public:
@@ -226,12 +232,12 @@ private:
 class TextPicture : public std::enable_shared_from_this<TextPicture> {
 public:
     /// What has been drawn stays in `kept` for a while, for when a page of the atlas starts afresh.
-    TextPicture(std::function<Bitmap()> rasterise, std::weak_ptr<PictureCache> kept)
-        : _rasterise(std::move(rasterise)), _kept(std::move(kept)) {}
+    TextPicture(std::function<Bitmap()> rasterise, std::weak_ptr<PictureCache> kept, std::string key)
+        : _rasterise(std::move(rasterise)), _kept(std::move(kept)), _key(std::move(key)) {}
 
     bool IsKept() const {
         const auto kept = _kept.lock();
-        return kept && kept->Contains(Key());
+        return kept && kept->Contains(_key);
     }
 
     void Ahead() {
@@ -248,17 +254,15 @@ public:
     Bitmap Take() {
         const auto kept = _kept.lock();
         if (kept) {
-            if (auto pixels = kept->Find(Key())) return std::move(*pixels);
+            if (auto pixels = kept->Find(_key)) return std::move(*pixels);
         }
         Bitmap pixels = Make();
-        if (kept) kept->Keep(Key(), pixels);
+        if (kept) kept->Keep(_key, pixels);
         return pixels;
     }
 
 private:
     enum class State { Idle, Queued, Making, Done };
-
-    std::string Key() const { return fmt::format("text {}", _id); }
 
     Bitmap Make() {
         std::unique_lock lock(_mutex);
@@ -290,10 +294,7 @@ private:
 
     const std::function<Bitmap()> _rasterise;
     const std::weak_ptr<PictureCache> _kept;
-    const std::uint64_t _id = [] {
-        static std::atomic<std::uint64_t> last = 0;
-        return ++last;
-    }();
+    const std::string _key;
     std::mutex _mutex;
     std::condition_variable _done;
     State _state = State::Idle;
@@ -325,7 +326,7 @@ TypesetText Typesetter::Typeset(const TextRequest& request, bool tinted) const {
     const bool apart = tinted && HasUnderLayer(request);
     const int pictureWidth = apart ? 2 * width + LayerGap : width;
     auto making = std::make_shared<TextPicture>(
-        [=] { return Rasterise(request, shrink, margin, width, height, apart); }, _pictures);
+        [=] { return Rasterise(request, shrink, margin, width, height, apart); }, _pictures, KeyOf(request));
     TypesetText typeset;
     typeset.size = size;
     typeset.margin = margin / PixelsPerUnit;

@@ -12,7 +12,7 @@ Bitmap Square(std::uint8_t red) {
 }
 
 TEST(PictureCache, DropsWhatWentLongestUnusedAndNeverExceedsItsBudget) {
-    PictureCache cache(3 * 64);
+    PictureCache cache(3 * 64, 2 * 64);
     cache.Keep("a", Square(1));
     cache.Keep("b", Square(2));
     cache.Keep("c", Square(3));
@@ -28,8 +28,8 @@ TEST(PictureCache, DropsWhatWentLongestUnusedAndNeverExceedsItsBudget) {
     EXPECT_EQ(cache.Find("c")->pixels.front().r, 9);
     EXPECT_EQ(cache.UsedBytes(), 3u * 64);
 
-    cache.Keep("huge", Bitmap(8, 8));
-    EXPECT_FALSE(cache.Find("huge"));
+    cache.Keep("large", Bitmap(6, 6));
+    EXPECT_FALSE(cache.Find("large"));
     EXPECT_EQ(cache.UsedBytes(), 3u * 64);
 }
 
