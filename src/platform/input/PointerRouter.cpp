@@ -16,23 +16,31 @@ Vec2 ScreenToWorld(Vec2 point) {
     return Camera::MainWorldToScreen().Inverse().Point(point);
 }
 
+bool Catches(const OrderedGraphic& item, Vec2 worldPoint) {
+    if (!item.graphic->catchesPointer || !item.state.catchesPointer) return false;
+    if (item.state.clip && !item.state.clip->Contains(worldPoint)) return false;
+    const Node& node = *item.graphic->GetNode();
+    return std::abs(node.WorldTransform().Determinant()) >= 1e-8f && node.LocalRect().Contains(node.ToLocal(worldPoint));
+}
+
+/// Front to back.
 std::vector<OrderedGraphic> GraphicsAt(Vec2 screenPoint) {
     const Vec2 point = ScreenToWorld(screenPoint);
     std::vector<OrderedGraphic> graphics;
     CollectInDrawOrder(Scene::Current().Top(), graphics);
-    std::erase_if(graphics, [&](const OrderedGraphic& item) {
-        if (!item.graphic->catchesPointer || !item.state.catchesPointer) return true;
-        if (item.state.clip && !item.state.clip->Contains(point)) return true;
-        const Node& node = *item.graphic->GetNode();
-        return std::abs(node.WorldTransform().Determinant()) < 1e-8f || !node.LocalRect().Contains(node.ToLocal(point));
-    });
+    std::erase_if(graphics, [&](const OrderedGraphic& item) { return !Catches(item, point); });
     std::ranges::reverse(graphics);
     return graphics;
 }
 
+/// The front of `GraphicsAt` in one walk, without ordering the rest, since every press and move asks for it.
 Ref<Node> TopmostAt(Vec2 screenPoint) {
-    const auto graphics = GraphicsAt(screenPoint);
-    return graphics.empty() || !graphics.front().state.interactable ? nullptr : graphics.front().graphic->GetNode();
+    const Vec2 point = ScreenToWorld(screenPoint);
+    std::optional<OrderedGraphic> front;
+    VisitGraphics(Scene::Current().Top(), [&](const OrderedGraphic& item) {
+        if ((!front || DrawnInFrontOf(front->state, item.state)) && Catches(item, point)) front = item;
+    });
+    return !front || !front->state.interactable ? nullptr : front->graphic->GetNode();
 }
 
 template <class Handler>

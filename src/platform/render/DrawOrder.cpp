@@ -5,24 +5,28 @@
 namespace velmor {
 namespace {
 
-void Collect(const Node& node, DrawState state, std::vector<OrderedGraphic>& graphics) {
+template <class Visit>
+void Walk(const Node& node, DrawState state, const Visit& visit) {
     for (const auto& component : node.Components()) {
         if (component->IsRunning()) component->ModifyDrawState(state);
     }
     for (const auto& component : node.Components()) {
-        if (Graphic* graphic = component->AsGraphic(); graphic && component->IsRunning())
-            graphics.push_back({graphic, state});
+        if (Graphic* graphic = component->AsGraphic(); graphic && component->IsRunning()) visit({graphic, state});
     }
     for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActive()) Collect(*child, state, graphics);
+        if (child->IsActive()) Walk(*child, state, visit);
     }
 }
 
 }  // namespace
 
+void VisitGraphics(const Node& root, const std::function<void(const OrderedGraphic&)>& visit) {
+    Walk(root, {}, visit);
+}
+
 void CollectInDrawOrder(const Node& root, std::vector<OrderedGraphic>& graphics) {
     graphics.clear();
-    Collect(root, {}, graphics);
+    Walk(root, {}, [&](const OrderedGraphic& item) { graphics.push_back(item); });
     const auto rank = [](const OrderedGraphic& item) {
         return std::pair(item.state.sortingLayer, item.state.sortingOrder);
     };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Geometry.h"
@@ -30,5 +32,13 @@ struct OrderedGraphic {
 /// Fills `graphics` with the running graphics below `root`, back to front:
 /// by sorting layer, then sorting order, then tree order. Drawing and hit testing share it.
 void CollectInDrawOrder(const Node& root, std::vector<OrderedGraphic>& graphics);
+
+/// Hands each running graphic below `root` to `visit`, in tree order.
+void VisitGraphics(const Node& root, const std::function<void(const OrderedGraphic&)>& visit);
+
+/// Whether the second lies in front of the first, which comes earlier in tree order.
+inline bool DrawnInFrontOf(const DrawState& earlier, const DrawState& later) {
+    return std::pair(later.sortingLayer, later.sortingOrder) >= std::pair(earlier.sortingLayer, earlier.sortingOrder);
+}
 
 }  // namespace velmor
