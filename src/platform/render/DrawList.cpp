@@ -17,6 +17,9 @@ constexpr int MostPageChanges = 8;
 /// How many batches back a drawing may look for one on its page; it keeps building a long list from growing slow.
 constexpr std::size_t MostBatchesPassed = 32;
 
+/// Of the list being built.
+bool drawsEveryFrame = false;
+
 /// Whether the two may share a pixel. A pixel on either's edge counts, and so does any doubt.
 bool MayTouch(const Rect& a, const Rect& b) {
     const bool apart = a.XMax() + 1 < b.x || b.XMax() + 1 < a.x || a.YMax() + 1 < b.y || b.YMax() + 1 < a.y;
@@ -88,7 +91,14 @@ void DrawList::Build() {
     Build(Scene::Current().Top(), Camera::MainWorldToScreen(), Scene::Current().screenSize);
 }
 
+bool DrawList::DrawsEveryFrame() {
+    return drawsEveryFrame;
+}
+
 void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize) {
+    const int frame = Time().frame;
+    const bool outer = std::exchange(drawsEveryFrame, _lastFrame && frame - *_lastFrame <= 1);
+    _lastFrame = frame;
     size = screenSize;
     mesh.Clear();
     batches.clear();
@@ -99,6 +109,7 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     for (const OrderedGraphic& item : _graphics) Guarded([&] { Add(item, worldToPixels); });
     JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
+    drawsEveryFrame = outer;
 }
 
 int DrawList::PageChanges() const {
@@ -169,8 +180,8 @@ const TexturePtr& DrawList::MaskedTexture(const TexturePtr& source, const Textur
     return masked.shown;
 }
 
-void DrawList::Append(const Mesh& part, const Texture* texture, float alpha, const Affine& toPixels,
-                      const Rect& clip, const Rect& bounds) {
+void DrawList::Append(const Mesh& part, const Texture* texture, float alpha, const Affine& toPixels, const Rect& clip,
+                      const Rect& bounds) {
     if (part.vertices.empty()) return;
     const Atlas::Slot& slot = atlas.Place(texture ? *texture : PlainWhite());
     const int firstVertex = SizeOf(mesh.vertices);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     /// The whole scene as the main camera sees it.
     void Build();
     void Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize);
+
+    /// While a list is built: whether it drew the frame before too. Only then may a changed text show its last
+    /// picture a frame longer; a picture taken after a pause, such as a screenshot, waits for the new one.
+    static bool DrawsEveryFrame();
 
     Vec2 size;
     Mesh mesh;
@@ -56,6 +61,7 @@ private:
     std::vector<std::vector<int>> _batchIndices;
     std::vector<Rect> _batchCovers;
     std::map<std::pair<const Texture*, const Texture*>, Masked> _masked;
+    std::optional<int> _lastFrame;
 };
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #include "platform/widgets/Text.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Typesetter.h"
 #include "platform/scene/Scene.h"
 
@@ -21,7 +22,7 @@ void Text::BuildMesh(Mesh& mesh) {
     std::shared_ptr<const TypesetText> wanted = _text.empty() ? nullptr : Typeset(_fit);
     // Rasterising a new picture takes a while. A text that changes, as a clock does every second, shows its last
     // picture for one more frame while the next is made on another thread.
-    const bool waits = wanted && _shown && wanted != _shown && !wanted->IsRasterised();
+    const bool waits = wanted && _shown && wanted != _shown && !wanted->IsRasterised() && DrawList::DrawsEveryFrame();
     if (!waits || wanted == _upcoming) {
         _shown = std::move(wanted);
         _upcoming = nullptr;

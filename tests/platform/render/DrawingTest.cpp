@@ -72,9 +72,27 @@ TEST_F(Drawing, OnlyTextThatLooksNewIsRasterised) {
     EXPECT_THAT(eachFrame, testing::ElementsAre(0, 1, 1, 1));
 }
 
+TEST_F(Drawing, AChangedTextIsAFrameLateOnlyWhileEveryFrameIsDrawn) {
+    const Ref<Text> text = Build(R"(<Node size="300,100"><Text text="1"/></Node>)")->Get<Text>();
+    DrawList list;
+    const auto uploads = [&] {
+        list.Build();
+        return list.atlas.TakeUploads().size();
+    };
+    uploads();
+    text->SetText("2");
+    EXPECT_EQ(uploads(), 0u);
+    EXPECT_EQ(uploads(), 1u);
+    // A picture taken after frames that were not drawn, as a screenshot is, shows the new text at once.
+    text->SetText("3");
+    Wait(0.1f);
+    EXPECT_EQ(uploads(), 1u);
+}
+
 TEST_F(Drawing, TintedLettersCoverTheirOutlineInItsOwnColour) {
     const Ref<Text> text = Build(R"(<Node size="300,200"><Text text="I" fontSize="150" outline="6"
-        outlineColor="blue" color="white"/></Node>)")->Get<Text>();
+        outlineColor="blue" color="white"/></Node>)")
+                               ->Get<Text>();
     // The stem of the letter, and the outline to its left, at its middle height.
     const auto across = [&] {
         const Bitmap screen = SoftwareRenderer::CaptureScreen();
