@@ -34,10 +34,11 @@ PangoContext* MakeContext() {
     return made;
 }
 
-/// One for each thread, since a context and its fonts are not to be shared between threads.
+/// One for each thread, since a context and its fonts are not to be shared between threads. It lasts as long as the
+/// process: freed as a thread ends, at exit, it would reach into what the font library has already taken down.
 PangoContext* SharedContext() {
-    thread_local const CHandle<PangoContext, g_object_unref> context(MakeContext());
-    return context.get();
+    thread_local PangoContext* const context = MakeContext();
+    return context;
 }
 
 int ToPango(float units) {
