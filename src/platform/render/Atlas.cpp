@@ -26,7 +26,8 @@ void Atlas::BeginFrame() {
     _sharedAreaLastDrawn = std::exchange(_sharedAreaDrawn, 0);
     const bool gathers = _sharedAreaLastDrawn <= PageSide * PageSide / 2;
     const int wait = gathers ? FramesBetweenGatheringRepacks : FramesBetweenRepacks;
-    const bool repacks = std::exchange(_repackWanted, false) && _framesSinceClear >= wait;
+    // With one shared page, what breaks the batches lies on pages of their own, which no repack gathers.
+    const bool repacks = std::exchange(_repackWanted, false) && SharedPages() > 1 && _framesSinceClear >= wait;
     ++_framesSinceClear;
     if (SharedPages() <= static_cast<int>(_pageBudget) && !repacks) return;
     ClearSharedPages();

@@ -166,8 +166,24 @@ Bitmap Rasterise(const TextRequest& request, float shrink, int margin, int width
     const double lift = request.fontSize * shrink * PixelsPerUnit * 0.06;
     cairo_translate(cairo, margin - box.x, margin - box.y - lift);
 
-    if (HasUnderLayer(request)) DrawUnderLayer(cairo, layout.get(), request);
-    if (apart) cairo_translate(cairo, width + LayerGap, 0);
+    if (apart) {
+        // The under layer stays in its half, and leaves out the letters: drawn apart, each at the text's alpha, an
+        // outline beneath the letters would show through them while they fade.
+        cairo_matrix_t placed;
+        cairo_get_matrix(cairo, &placed);
+        cairo_identity_matrix(cairo);
+        cairo_rectangle(cairo, 0, 0, width, height);
+        cairo_clip(cairo);
+        cairo_set_matrix(cairo, &placed);
+        DrawUnderLayer(cairo, layout.get(), request);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_OUT);
+        DrawLetters(cairo, layout.get(), 0x000000FF);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
+        cairo_reset_clip(cairo);
+        cairo_translate(cairo, width + LayerGap, 0);
+    } else if (HasUnderLayer(request)) {
+        DrawUnderLayer(cairo, layout.get(), request);
+    }
     DrawLetters(cairo, layout.get(), request.color);
     cairo_surface_flush(surface.get());
     return Bitmap::FromArgb(cairo_image_surface_get_data(surface.get()), pictureWidth, height,
@@ -255,7 +271,10 @@ public:
     Bitmap Take() {
         const auto kept = _kept.lock();
         if (kept) {
-            if (auto pixels = kept->Find(_key)) return std::move(*pixels);
+            if (auto pixels = kept->Find(_key)) {
+                Forget();
+                return std::move(*pixels);
+            }
         }
         Bitmap pixels = Make();
         if (kept) kept->Keep(_key, pixels);
@@ -264,6 +283,13 @@ public:
 
 private:
     enum class State { Idle, Queued, Making, Done };
+
+    /// Drops what a rasteriser made, when the pixels were at hand anyway.
+    void Forget() {
+        const std::scoped_lock lock(_mutex);
+        if (_state == State::Queued || _state == State::Done) _state = State::Idle;
+        _pixels = {};
+    }
 
     Bitmap Make() {
         std::unique_lock lock(_mutex);

@@ -42,10 +42,31 @@ TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
     EXPECT_THAT(PagesOfFrame(), testing::ElementsAre(0, 1));
     EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty()) << "too soon after the pages were first filled";
 
-    for (int frame = 0; frame < 600; ++frame) PagesOfFrame();
+    // What the frame draws takes far less than a page, so half a second later one repack gathers it.
+    for (int frame = 0; frame < 30; ++frame) PagesOfFrame();
     atlas.Repack();
     EXPECT_THAT(PagesOfFrame(), testing::ElementsAre(0, 0));
     EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+}
+
+TEST_F(Packing, PagesOfTheirOwnAreNoReasonToRepack) {
+    const Texture backdrop(Bitmap(1500, 1500));
+    for (int frame = 0; frame < 700; ++frame) {
+        atlas.BeginFrame();
+        atlas.Place(small);
+        atlas.Place(backdrop);
+        atlas.Place(second);
+        atlas.Repack();
+    }
+    atlas.TakeUploads();
+    for (int frame = 0; frame < 700; ++frame) {
+        atlas.BeginFrame();
+        atlas.Place(small);
+        atlas.Place(backdrop);
+        atlas.Place(second);
+        atlas.Repack();
+    }
+    EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty());
 }
 
 TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
@@ -66,6 +87,10 @@ TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     EXPECT_NE(uploads[1].page, own.page);
 
     // Shared pages that start afresh leave it where it is.
+    // Two shared pages, so that a repack has something to gather.
+    for (const Texture& filler : fillers) atlas.Place(filler);
+    atlas.Place(second);
+    atlas.TakeUploads();
     for (int frame = 0; frame < 600; ++frame) atlas.BeginFrame();
     atlas.Repack();
     atlas.BeginFrame();

@@ -111,6 +111,11 @@ TEST_F(Drawing, TintedLettersCoverTheirOutlineInItsOwnColour) {
     EXPECT_TRUE(shows(row, Color32{255, 0, 0}));
     EXPECT_TRUE(shows(row, Color32{0, 0, 255}));
     EXPECT_FALSE(shows(row, Color32{255, 255, 255}));
+    // Half faded, the letters are half red over the black screen, with none of the outline showing through.
+    text->SetColor(colors::Red.WithAlpha(0.5f));
+    row = across();
+    EXPECT_TRUE(shows(row, Color32{128, 0, 0}));
+    EXPECT_FALSE(std::ranges::any_of(row, [](Color32 c) { return c.r > 100 && c.b > 20; }));
 }
 
 TEST_F(Drawing, MarkupTakesNoRoomAndEitherPairOfLineEndsIsOneBreak) {
