@@ -19,7 +19,7 @@ void PlayOnceNextFrame(const std::string& name) {
 }
 
 void After(float seconds, void (*play)(const std::string&), const char* name) {
-    SchudleManger::I().MustExecuteSchudle([=] { play(name); }, seconds);
+    SchudleManger::I().MustExecuteSchudle([play, name] { play(name); }, seconds);
 }
 
 }  // namespace

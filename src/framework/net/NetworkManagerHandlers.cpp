@@ -53,8 +53,8 @@ void NetworkManager::ExecuteMessage(int code, const Any& message) {
 
 void NetworkManager::AwaitReply(int id, int msgId, ReplyCallback callback, float outTime) {
     onceEvents[msgId] = std::move(callback);
-    SchudleManger::I().Schudle([=] { EexcuteOneceMessage(msgId, id, JsonHelper::ToJson(MessageItem::Create(0))); },
-                               outTime);
+    SchudleManger::I().Schudle(
+        [msgId, id] { EexcuteOneceMessage(msgId, id, JsonHelper::ToJson(MessageItem::Create(0))); }, outTime);
 }
 
 void NetworkManager::EexcuteOneceMessage(int msgId, int code, const std::string& text) {

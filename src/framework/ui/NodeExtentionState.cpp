@@ -111,11 +111,13 @@ void NodeExtention::SwapHiddenAndShowByPos(const Ref<Node>& obj, const DataHost&
 
     if (isShow && isSetActive) obj->SetActive(true);
     obj->SetWorldPosition(isShow ? hidden : shown);
-    Tweens::Move(obj, isShow ? shown : hidden, time)->SetEase(Ease::OutBack)->OnComplete([=] {
-        SetIsAnimation(obj, false);
-        if (obj && isSetActive) obj->SetActive(isShow);
-        callback();
-    });
+    Tweens::Move(obj, isShow ? shown : hidden, time)
+        ->SetEase(Ease::OutBack)
+        ->OnComplete([obj, isShow, isSetActive, callback] {
+            SetIsAnimation(obj, false);
+            if (obj && isSetActive) obj->SetActive(isShow);
+            callback();
+        });
 }
 
 }  // namespace velmor

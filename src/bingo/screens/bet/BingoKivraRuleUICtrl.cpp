@@ -81,7 +81,7 @@ void BingoKivraRuleUICtrl::CreateStartFreeItems() {
     }
     // The first card owns the step: a restart destroys the cards, and must drop it with them. The card lies
     // inside this screen, so the screen outlives it.
-    SchudleManger::I().Schudle({At(PanelCtrls, 0), [this] { taskQuence->ExeTask(); }}, 1);
+    SchudleManger::I().Schudle({At(PanelCtrls, 0), [steps = taskQuence] { steps->ExeTask(); }}, 1);
 }
 
 void BingoKivraRuleUICtrl::ShowFreeItemCreateAni(const BingoNodes& cells) {

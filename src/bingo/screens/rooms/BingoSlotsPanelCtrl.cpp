@@ -82,14 +82,14 @@ void BingoSlotsPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& sequen
 
     sequence->Append(Tweens::Scale(coin, 1, 0.5f))->Join(Tweens::LocalMove(coin, {}, 0.5f));
     sequence->Append(Tweens::Scale(coin, 0.5f, 0.5f))->Join(FlyTo(coin, _slotsMachine, 0.5f));
-    sequence->AppendCallback(Then([=, this] {
+    sequence->AppendCallback(Action(this, [=, this] {
         PlaySpecilSound("4spin");
         coin->Destroy();
         ForEachReelInTurn([](SlotReelSpinner& reel) { reel.StartSpin(3000); });
     }));
     sequence->AppendInterval(2.3f)->AppendCallback(
-        Then([this] { ForEachReelInTurn([](SlotReelSpinner& reel) { reel.StopSpin(0.3f, false); }); }));
-    sequence->AppendInterval(0.6f)->AppendCallback(Then([=, this] {
+        Action(this, [this] { ForEachReelInTurn([](SlotReelSpinner& reel) { reel.StopSpin(0.3f, false); }); }));
+    sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [=, this] {
         for (int reel = 0; reel < SizeOf(daubs); ++reel) {
             if (daubs[reel]) FlyNumber(reel, daubs[reel]);
         }
@@ -100,7 +100,7 @@ void BingoSlotsPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& sequen
 void BingoSlotsPanelCtrl::ForEachReelInTurn(void (*action)(SlotReelSpinner&)) {
     const Ref<Sequence> sequence = NewSequence();
     for (const Ref<Node>& reel : machine.reels->Children())
-        sequence->AppendCallback([=] { action(*reel->Get<SlotReelSpinner>()); })->AppendInterval(0.1f);
+        sequence->AppendCallback([action, reel] { action(*reel->Get<SlotReelSpinner>()); })->AppendInterval(0.1f);
 }
 
 void BingoSlotsPanelCtrl::FlyNumber(int reel, const NodeSelectResultPtr& daub) {
@@ -112,7 +112,7 @@ void BingoSlotsPanelCtrl::FlyNumber(int reel, const NodeSelectResultPtr& daub) {
         ->Append(FlyTo(copy, CellObj(daub->Node), 0.5f))
         ->Join(Tweens::Scale(copy, 0.5f, 0.5f))
         ->AppendCallback(Destroying(copy))
-        ->AppendCallback(Then([=, this] { DoSelectNodeRightTasks(daub); }));
+        ->AppendCallback(Action(this, [=, this] { DoSelectNodeRightTasks(daub); }));
 }
 
 }  // namespace velmor

@@ -48,14 +48,14 @@ void DiamonPointPanelCtrl::StartCreate() {
             // Read now: a daub during the drop changes the cells' kinds, and is replayed after it.
             const BingoGridNodePtr cell = Grid->GetNode(column, row);
             const int kind = KindOf(cell->NodeData);
-            sequence->AppendCallback(Then([=, this] {
+            sequence->AppendCallback(Action(this, [=, this] {
                 _gems[cell] = CreateDiamon(column, kind, VertCount - row);
                 FlyTo(_gems[cell].node, cell->NodeObj, FallSeconds);
             }));
             sequence->AppendInterval(0.05f);
         }
     }
-    sequence->AppendInterval(0.6f)->AppendCallback(Then([this] {
+    sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [this] {
         startEnd = true;
         DoCollectAni();
     }));
@@ -77,12 +77,12 @@ void DiamonPointPanelCtrl::DoCollectAni() {
 
     for (const BingoGridNodePtr& cell : BingoNodeToGridNodes(daub->GetA<BingoNodes>())) ShowCollect(cell);
     const Ref<Sequence> sequence = NewSequence();
-    sequence->AppendInterval(0.6f)->AppendCallback(Then([=, this] {
+    sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [=, this] {
         CountTo(daub->GetC<int>(lastPoint));
         PlaySpecilSound("gem_glide");
         Refill(daub->GetB<GemRefills>());
     }));
-    sequence->AppendInterval(FallSeconds)->AppendCallback(Then([this] {
+    sequence->AppendInterval(FallSeconds)->AppendCallback(Action(this, [this] {
         isCollecting = false;
         DoCollectAni();
         ResumeBingoSteps();
@@ -92,7 +92,7 @@ void DiamonPointPanelCtrl::DoCollectAni() {
 void DiamonPointPanelCtrl::ShowCollect(const BingoGridNodePtr& cell) {
     // One sound for all the gems of a daub.
     static const int soundKey = static_cast<int>(std::hash<std::string_view>{}("gem_explode"));
-    SchudleManger::I().CallOnce(soundKey, Then([this] { PlaySpecilSound("gem_explode"); }), 0.1f);
+    SchudleManger::I().CallOnce(soundKey, Action(this, [this] { PlaySpecilSound("gem_explode"); }), 0.1f);
 
     const Ref<Node> explosion = TakeFromPool(ExplosionKey, _explode, TempContaner);
     explosion->SetWorldPosition(cell->NodeObj->WorldPosition());
@@ -107,7 +107,7 @@ void DiamonPointPanelCtrl::ShowCollect(const BingoGridNodePtr& cell) {
     NewSequence()
         ->Append(Tweens::LocalMoveY(popUp->Child(0), 100, 1))
         ->Insert(0.5f, Tweens::Fade(popUp->Get<CanvasGroup>(), 0, 0.5f))
-        ->AppendCallback(Then([=, this] {
+        ->AppendCallback(Action(this, [=, this] {
             objPool.Release(ExplosionKey, explosion);
             objPool.Release(PopUpKey, popUp);
         }));

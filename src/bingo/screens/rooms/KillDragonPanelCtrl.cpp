@@ -59,12 +59,12 @@ void KillDragonPanelCtrl::AppendBlow(Sequence& sequence, Player_IC& attacker, Pl
     const bool isFatal = --target.hitPoints <= 0;
     const Ref<Node> striker = attacker.icon;
     const Ref<Node> victim = target.icon;
-    sequence.AppendCallback(Then([=, this] {
+    sequence.AppendCallback(Action(this, [=, this] {
         PlaySpecilSound(sound);
         SkeletalAniPCF::PlaySkeletalUIAni(striker, "attack");
         SkeletalAniPCF::PlaySkeletalUIAni(victim, "injury");
     }));
-    sequence.AppendInterval(1.3f)->AppendCallback(Then([=, this] {
+    sequence.AppendInterval(1.3f)->AppendCallback(Action(this, [=, this] {
         SkeletalAniPCF::PlaySkeletalUIAni(striker, "stand");
         SkeletalAniPCF::PlaySkeletalUIAni(victim, isFatal ? "death" : "stand", !isFatal);
         UpdatePowers();
@@ -82,7 +82,7 @@ void KillDragonPanelCtrl::DoGameFinish(bool isWin) {
     if (std::exchange(_showingTheEnd, true)) return;
     _winLose->SetActive(true);
     SkeletalAniPCF::LoopPlaySkeletalUIAniPart(_winLose, isWin ? "win" : "lose", 0.5f);
-    After(3.5f, Then([this, isWin] {
+    After(3.5f, Action(this, [this, isWin] {
               _showingTheEnd = false;
               if (isWin) return ResumeBingoSteps();
               ShowLoseEffect(false, {});

@@ -16,13 +16,13 @@ void KingSolomonPanelCtrl::Collect(const BingoNodePtr& cell) {
     const int value = cell->GetA<int>();
     const int count = RandomHelper::Random(3, 6);
     const Ref<Sequence> sequence = NewSequence()->AppendInterval(0.5f);
-    sequence->AppendCallback(Then([this] { PlaySpecilSound("18solomon"); }));
+    sequence->AppendCallback(Action(this, [this] { PlaySpecilSound("18solomon"); }));
     for (int i = 0; i < count; ++i) {
         const Ref<Node> piece = CopyOnto(_dimaons->Child(KindOf(cell) - 1), CellObj(cell));
         Tweens::Scale(piece, 1.5f, 0.5f);
-        sequence->AppendCallback(Then([=, this] { AddToHoard(piece, value / count, i * 0.1f); }));
+        sequence->AppendCallback(Action(this, [=, this] { AddToHoard(piece, value / count, i * 0.1f); }));
     }
-    sequence->AppendInterval(0.5f + count * 0.1f)->AppendCallback(Then([this, value] {
+    sequence->AppendInterval(0.5f + count * 0.1f)->AppendCallback(Action(this, [this, value] {
         // Makes good the rounding of the pieces.
         nowValue = QVPCD::GetCollectData<int>(PanelData.get());
         UpatePointText();
@@ -33,7 +33,7 @@ void KingSolomonPanelCtrl::Collect(const BingoNodePtr& cell) {
 
 void KingSolomonPanelCtrl::AddToHoard(const Ref<Node>& piece, int value, float delay) {
     FlyTo(piece, _dimaonCollects, 0.5f)->SetDelay(delay);
-    Tweens::Scale(piece, 0.5f, 0.5f)->SetDelay(delay)->OnComplete(Then([=, this] {
+    Tweens::Scale(piece, 0.5f, 0.5f)->SetDelay(delay)->OnComplete(Action(this, [=, this] {
         piece->Destroy();
         // The total may have been shown meanwhile, at the end of another treasure's flight.
         nowValue = std::min(nowValue + value, QVPCD::GetCollectData<int>(PanelData.get()));

@@ -17,13 +17,13 @@ void LayeredRoomView::DoNodeSelectSpecilAction(const NodeSelectResultPtr& result
     ShowCover(result->Node);
     const Ref<Sequence> sequence = NewSequence()->AppendInterval(0.5f);
     if (const auto neighbours = result->GetA<BingoNodes>(); !neighbours.empty()) {
-        sequence->AppendCallback(Then([=, this] {
+        sequence->AppendCallback(Action(this, [=, this] {
             PlaySpecilSound(GetTheme().sound);
             for (const BingoNodePtr& neighbour : neighbours) HitNeighbour(result, neighbour);
         }));
         sequence->AppendInterval(0.4f);
     }
-    sequence->AppendCallback(Then([=, this] { OnDaubShown(*result, layersBefore); }));
+    sequence->AppendCallback(Action(this, [=, this] { OnDaubShown(*result, layersBefore); }));
     ContinueDaubLater(result, 3);
 }
 
@@ -34,7 +34,7 @@ void LayeredRoomView::HitNeighbour(const NodeSelectResultPtr& daub, const BingoN
 
     const Ref<Node> missile = CopyOnto(GetTheme().missile, CellObj(daub->Node));
     FlyTo(missile, CellObj(neighbour), 0.3f)->OnComplete(Destroying(missile));
-    After(0.3f, Then([=, this] {
+    After(0.3f, Action(this, [=, this] {
               ShowCover(neighbour);
               OnNeighbourHit(CellObj(neighbour), layersBefore);
               for (const NodeSelectResultPtr& cleared : daub->GetB<NodeSelectResults>()) {

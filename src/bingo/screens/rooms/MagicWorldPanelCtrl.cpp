@@ -18,7 +18,7 @@ void MagicWorldPanelCtrl::Collect(int kind, const Ref<Node>& cell) {
     const Ref<Node> slot = _collectList->Child(kind - 1);
     NewSequence()
         ->Append(Tweens::Scale(object, 1.5f, 0.5f))
-        ->AppendCallback(Then([this] { PlaySpecilSound("8move"); }))
+        ->AppendCallback(Action(this, [this] { PlaySpecilSound("8move"); }))
         ->Append(FlyTo(object, slot, 0.5f))
         ->Join(Tweens::Scale(object, 0.9f, 0.5f))
         ->AppendCallback(Destroying(object))

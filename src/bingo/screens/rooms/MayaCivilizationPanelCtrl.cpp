@@ -24,9 +24,9 @@ void MayaCivilizationPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& 
     sequence->AppendInterval(0.1f);
     const auto path = result->GetA<BingoNodes>();
     if (path.empty()) return;
-    sequence->AppendCallback(Then([this] { SkeletalAniPCF::PlaySkeletalUIAni(player, "walk"); }))
+    sequence->AppendCallback(Action(this, [this] { SkeletalAniPCF::PlaySkeletalUIAni(player, "walk"); }))
         ->Append(Walk(player, path, 0.5f))
-        ->AppendCallback(Then([this] { SkeletalAniPCF::PlaySkeletalUIAni(player, "stand"); }));
+        ->AppendCallback(Action(this, [this] { SkeletalAniPCF::PlaySkeletalUIAni(player, "stand"); }));
 }
 
 }  // namespace velmor

@@ -40,7 +40,7 @@ void ThemedRoomView::After(float seconds, Action step) {
 }
 
 void ThemedRoomView::ContinueDaubLater(const NodeSelectResultPtr& daub, float winningSeconds) {
-    After(WinsTheCard(*daub) ? winningSeconds : 0.1f, Then([this, daub] { ContinueDaub(daub); }));
+    After(WinsTheCard(*daub) ? winningSeconds : 0.1f, Action(this, [this, daub] { ContinueDaub(daub); }));
 }
 
 void ThemedRoomView::QueueAnimation(const NodeSelectResultPtr& daub) {

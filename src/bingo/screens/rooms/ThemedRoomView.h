@@ -21,10 +21,6 @@ protected:
 
     /// A sequence that ends with the card.
     Ref<Sequence> NewSequence();
-    template <class F>
-    Action Then(F step) {
-        return Action(this, std::move(step));
-    }
     void After(float seconds, Action step);
 
     void ContinueDaub(const NodeSelectResultPtr& daub) { SpecialBingoPanelCtrl::DoNodeSelectSpecilAction(daub); }

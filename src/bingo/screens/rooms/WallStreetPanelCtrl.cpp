@@ -13,18 +13,18 @@ void WallStreetPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& sequen
     const BingoNodePtr cell = result->Node;
     sequence->AppendInterval(0.1f);
     if (KindOf(cell) == CellKind::Walker) {
-        sequence->AppendCallback(Then([=, this] { vister = CreateHeadPicByType(CellKind::Walker, cell); }));
+        sequence->AppendCallback(Action(this, [=, this] { vister = CreateHeadPicByType(CellKind::Walker, cell); }));
         sequence->AppendInterval(0.6f);
     } else if (KindOf(cell) >= CellKind::Goal) {
-        sequence->AppendCallback(Then([=, this] { _markers[cell] = CopyOnto(_unknown, CellObj(cell)); }));
+        sequence->AppendCallback(Action(this, [=, this] { _markers[cell] = CopyOnto(_unknown, CellObj(cell)); }));
         sequence->AppendInterval(0.5f);
     }
     for (const WalkerMove& move : result->GetA<WalkerMoves>()) {
         if (!move.Path.empty()) {
-            sequence->AppendCallback(Then([=, this] { Walk(vister, move.Path, SecondsPerCell); }));
+            sequence->AppendCallback(Action(this, [=, this] { Walk(vister, move.Path, SecondsPerCell); }));
             sequence->AppendInterval(SecondsPerCell * SizeOf(move.Path));
         }
-        sequence->AppendCallback(Then([=, this] { Reveal(move.Target); }))->AppendInterval(1.5f);
+        sequence->AppendCallback(Action(this, [=, this] { Reveal(move.Target); }))->AppendInterval(1.5f);
     }
 }
 

@@ -136,8 +136,8 @@ void SummaryUICtrl::DoRewardToPlayer() {
     const float before = info.GetValue<float>(BingoPCD::SummaryXpProBefore);
     const float after = levelUp ? 1 : info.GetValue<float>(BingoPCD::SummaryXpProAfter);
     MessageManger::SendMessage(ProjectMessage::PlayerXpCountChange, CTuple<float, float>(before, after));
-    SchudleManger::I().Schudle(levelUp ? WhileStaying([this, levelUp] { ShowLevelUp(levelUp); }) : taskQuence.Next(),
-                               1);
+    SchudleManger::I().Schudle(
+        levelUp ? WhileStaying({this, [this, levelUp] { ShowLevelUp(levelUp); }}) : taskQuence.Next(), 1);
 }
 
 void SummaryUICtrl::ShowLevelUp(const SummaryInfoPtr& levelUp) {

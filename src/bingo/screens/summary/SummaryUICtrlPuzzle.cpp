@@ -47,14 +47,14 @@ void SummaryUICtrl::DoFlyPuzzle(RewardPuzzleInfos infos, Vec2 from) {
         int placed = info->BeforeCount;
         for (const int piece : info->UseIndexs) {
             const Action onArrival{this, [this, n = ++placed, info] { ShowPuzzleProgress(n, info->TargetCount); }};
-            flights->AppendCallback(WhileStaying([=, this] { FlyPiece(piece, from, onArrival); }));
+            flights->AppendCallback(WhileStaying({this, [=, this] { FlyPiece(piece, from, onArrival); }}));
             flights->AppendInterval(SecondsBetweenPieces);
         }
         flights->AppendInterval(PieceFlightSeconds + SecondsBetweenPieces * static_cast<float>(info->UseIndexs.size()));
     }
-    const Action flyRest = WhileStaying([=, this] { DoFlyPuzzle(infos, from); });
+    const Action flyRest = WhileStaying({this, [=, this] { DoFlyPuzzle(infos, from); }});
     const bool stageDone = info->IsUpLevel || info->IsComplish;
-    flights->AppendCallback(stageDone ? WhileStaying([=, this] { ShowPuzzleReward(info, flyRest); }) : flyRest);
+    flights->AppendCallback(stageDone ? WhileStaying({this, [=, this] { ShowPuzzleReward(info, flyRest); }}) : flyRest);
 }
 
 void SummaryUICtrl::FlyPiece(int piece, Vec2 from, Action onArrival) {
@@ -74,13 +74,14 @@ void SummaryUICtrl::FlyPiece(int piece, Vec2 from, Action onArrival) {
 }
 
 void SummaryUICtrl::ShowPuzzleReward(const std::shared_ptr<RewardPuzzleInfo>& info, Action then) {
-    const Action onClosed = WhileStaying([=, this] {
-        constexpr ItemType gems = ItemType::Diamond;
-        if (info->GetRewardValue(gems) > 0) {
-            QVTopBarCtrl::LerpChangeItem(gems, info->GetBeforeValue(gems), info->GetAfterValue(gems));
-        }
-        DoPuzzleCompetedThings(*info, then);
-    });
+    const Action onClosed =
+        WhileStaying({this, [=, this] {
+                          constexpr ItemType gems = ItemType::Diamond;
+                          if (info->GetRewardValue(gems) > 0) {
+                              QVTopBarCtrl::LerpChangeItem(gems, info->GetBeforeValue(gems), info->GetAfterValue(gems));
+                          }
+                          DoPuzzleCompetedThings(*info, then);
+                      }});
     if (!TipUIManagerCtrl::I()->ShowRewardTip(puzzleRewardsTip, info->Rewards, onClosed, "Rewards")) onClosed();
 }
 

@@ -70,15 +70,16 @@ void SummaryUICtrl::DoOtherRewardAniInit(ItemType kind, const std::string& key) 
         RewardItemShowAndHidden(previous, false, true);
         step->AppendInterval(SlideSeconds)->AppendCallback({previous, [previous] { previous->SetActive(false); }});
     }
-    step->AppendCallback(WhileStaying([this, row] {
-        row->SetActive(true);
-        RewardItemShowAndHidden(row, true, true);
-    }));
+    step->AppendCallback(WhileStaying({this, [this, row] {
+                                           row->SetActive(true);
+                                           RewardItemShowAndHidden(row, true, true);
+                                       }}));
     step->AppendInterval(0.6f);
     if (const auto clip = row->Get<ClipPlayer>()) {
-        step->AppendCallback(WhileStaying([clip] { clip->Play(); }))->AppendInterval(clip->Length());
+        step->AppendCallback(WhileStaying({this, [clip] { clip->Play(); }}))->AppendInterval(clip->Length());
     }
-    step->AppendCallback(WhileStaying([=, this] { ShowOtherRewardAni(kind, Info(key), row->WorldPosition()); }));
+    step->AppendCallback(
+        WhileStaying({this, [=, this] { ShowOtherRewardAni(kind, Info(key), row->WorldPosition()); }}));
     // The puzzle moves on by itself, once its pieces and popups are done.
     if (kind != Puzzle) step->AppendInterval(2)->AppendCallback(taskQuence.Next());
 }
@@ -114,7 +115,7 @@ void SummaryUICtrl::FlyItemToRewardItem(ItemType type, int count, Vec2 from, Fly
     counter->self->SetScale(0);
     counter->self->SetAsLastSibling();
     Tweens::Scale(counter->self, 1, 0.3f);
-    SchudleManger::I().Schudle(WhileStaying([=, this] { LaunchIcons(type, count, from, moveType); }), 0.3f);
+    SchudleManger::I().Schudle(WhileStaying({this, [=, this] { LaunchIcons(type, count, from, moveType); }}), 0.3f);
 }
 
 void SummaryUICtrl::LaunchIcons(ItemType type, int count, Vec2 from, FlyMoveType moveType) {
