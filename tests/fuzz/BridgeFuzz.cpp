@@ -1,6 +1,6 @@
 // Any bytes as a message from the device's side of the bridge, {"tag", "code", "data"}, handed to the game's
-// switchboard. Only a JSON error, or a code that is no integer, may escape it; a message that reaches a handler
-// must reach it the same way when the bridge itself writes it anew.
+// switchboard. Only a JSON error, or a code that is no integer, may escape it; a message that reaches a handler with a
+// text must reach it the same way when the bridge itself writes it anew.
 
 #include "app/services/SDKManager.h"
 #include "fuzz/FuzzCheck.h"
@@ -17,7 +17,7 @@ namespace {
 struct Delivery {
     std::string tag;
     int code = 0;
-    std::string data;
+    std::optional<std::string> data;
 
     bool operator==(const Delivery&) const = default;
 };
@@ -44,14 +44,16 @@ void Run(const std::string& json) {
     SDKManager& sdk = SDKManager::I();
     std::vector<Delivery> heard;
     for (const char* tag : Tags) {
-        sdk.AddEvent(tag, [&heard, tag](int code, const std::string& data) { heard.push_back({tag, code, data}); });
+        sdk.AddEvent(tag, [&heard, tag](int code, const std::optional<std::string>& data) {
+            heard.push_back({tag, code, data});
+        });
     }
     scene.Step(0);
 
     const std::optional<Delivery> first = Dispatch(sdk, heard, json);
-    if (!first) return;
+    if (!first || !first->data) return;
     heard.clear();
-    DeviceBridge::SendToGame(first->tag, first->code, first->data);
+    DeviceBridge::SendToGame(first->tag, first->code, *first->data);
     scene.Step(0);
     scene.Step(0);
     FuzzExpect(heard.size() == 1 && heard.front() == *first, "the bridge's own message reads otherwise");

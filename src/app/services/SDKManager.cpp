@@ -53,7 +53,7 @@ void SDKManager::AndroidToGame(const std::string& json) {
     auto message = JsonHelper::DecodeJosn<AnyMap>(json);
     const auto handler = _sdkEvents.find(CollectionsHelper::GetString(message, "tag").value_or(""));
     if (handler == _sdkEvents.end()) return;
-    handler->second(Convert::ToInt(message["code"]), CollectionsHelper::GetString(message, "data").value_or(""));
+    handler->second(Convert::ToInt(message["code"]), CollectionsHelper::GetString(message, "data"));
 }
 
 void SDKManager::QuitGame() {
@@ -126,7 +126,7 @@ void SDKManager::TakePhoto(int type, const std::string& fileName, Action callbac
     sdkManager->Call("TakePhoto", {type, fileName});
 }
 
-void SDKManager::OnTakePhoto(int code, const std::string&) {
+void SDKManager::OnTakePhoto(int code, const std::optional<std::string>&) {
     if (code == 1) _onTakePhoto();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "framework/SingleObject.h"
 #include "platform/device/DeviceBridge.h"
@@ -14,7 +15,8 @@ public:
     static constexpr const char* DeviceClassName = "com.norvix.norvixgame.SDKManager";
     static constexpr const char* CrashHandlerName = "com.norvix.norvixgame.crash.CrashHandler";
 
-    using Handler = Callback<void(int code, const std::string& data)>;
+    /// `data` is none when the message carries a "data" that is no text, and "" when it carries none at all.
+    using Handler = Callback<void(int code, const std::optional<std::string>& data)>;
 
     /// Gives the bridge the desktop's stand-ins for the two classes.
     static void RegisterDesktopClasses();
@@ -60,7 +62,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnTakePhoto(int code, const std::string& data);
+    void OnTakePhoto(int code, const std::optional<std::string>& data);
 
     BridgeClassPtr sdkManager;
     Action _onTakePhoto;

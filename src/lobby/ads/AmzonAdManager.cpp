@@ -30,9 +30,9 @@ void AmzonAdManager::ShowInterAd() {
     if (InterAdIsLoad()) Tell("ShowInterAd");
 }
 
-void AmzonAdManager::OnReceiveLoadMessage(int code, const std::string& data) {
+void AmzonAdManager::OnReceiveLoadMessage(int code, const std::optional<std::string>& data) {
     enum { InterAdFailed = 0, InterAdLoaded = 1, InterAdClosed = 2, BannerLoaded = 11 };
-    if (code == InterAdFailed) CLoger::LogWarning("load AmazonInterAd error:" + data);
+    if (code == InterAdFailed) CLoger::LogWarning("load AmazonInterAd error:" + data.value_or(""));
     if (code == InterAdLoaded) _interAdisLoad = true;
     if (code == InterAdClosed) CLoger::Log("AmazonInterAd closed");
     if (code == BannerLoaded) MessageManger::SendMessage(ProjectMessage::HaveBannerAdLoadFinish);

@@ -28,7 +28,7 @@ protected:
     void Init() override;
 
 private:
-    void OnReceiveLoadMessage(int code, const std::string& data);
+    void OnReceiveLoadMessage(int code, const std::optional<std::string>& data);
     void Tell(const std::string& method) const;
     bool Ask(const std::string& method) const { return _adsManager && _adsManager->Call(method).As<bool>(); }
 

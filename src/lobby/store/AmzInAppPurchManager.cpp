@@ -63,8 +63,8 @@ void AmzInAppPurchManager::AddGoodPurch(const IAPGoodsPtr& goods, Callback<void(
                                           DeviceInfo::Current().packageId, std::move(callback));
 }
 
-void AmzInAppPurchManager::OnPurchaseCallBack(int, const std::string& data) {
-    auto answer = ReadAnswer(data);
+void AmzInAppPurchManager::OnPurchaseCallBack(int, const std::optional<std::string>& data) {
+    auto answer = data ? ReadAnswer(*data) : std::nullopt;
     if (!answer) return;
     if (auto request = requestIdToSuk.extract(answer->requestId)) answer->suk = request.mapped();
     if (answer->code != 1 && answer->code != 2) {

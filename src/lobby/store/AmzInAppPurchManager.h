@@ -22,7 +22,7 @@ public:
     void AddGoodPurch(const IAPGoodsPtr& goods, Callback<void(bool)> callback) override;
 
 private:
-    void OnPurchaseCallBack(int code, const std::string& data);
+    void OnPurchaseCallBack(int code, const std::optional<std::string>& data);
     /// Warns when it is not.
     bool CheckStarted() const;
 

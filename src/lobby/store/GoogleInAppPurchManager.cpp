@@ -27,8 +27,8 @@ void GoogleInAppPurchManager::Purch(const IAPGoodsPtr& goods) {
     CallBilling("Pay", {sku});
 }
 
-void GoogleInAppPurchManager::OnPurchaseCallBack(int code, const std::string& sku) {
-    if (code == 1 && SkuToGameGoodId(sku) != -1) purchCallback(true, sku, "");
+void GoogleInAppPurchManager::OnPurchaseCallBack(int code, const std::optional<std::string>& sku) {
+    if (code == 1 && sku && SkuToGameGoodId(*sku) != -1) purchCallback(true, *sku, "");
 }
 
 int GoogleInAppPurchManager::SkuToGameGoodId(const std::string& sku) const {

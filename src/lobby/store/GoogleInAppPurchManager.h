@@ -19,7 +19,7 @@ public:
     void TryQueryPurchasesInApp() { CallBilling("TryQueryPurchasesInApp"); }
 
 private:
-    void OnPurchaseCallBack(int code, const std::string& sku);
+    void OnPurchaseCallBack(int code, const std::optional<std::string>& sku);
     int SkuToGameGoodId(const std::string& sku) const;
     /// Does nothing where there is no billing class, which is off Android.
     void CallBilling(const std::string& method, const BridgeArguments& arguments = {});

@@ -50,10 +50,10 @@ TEST_F(SDKManagerTest, CallsReachTheDeviceByTheirWireNames) {
 TEST_F(SDKManagerTest, MessagesGoToTheLatestHandlerOfTheirTag) {
     InitWithFakeDevice();
     std::vector<std::string> log;
-    sdk.AddEvent("shop", [&](int, const std::string&) { log.push_back("replaced"); });
-    sdk.AddEvent("shop", [&](int code, const std::string& data) {
+    sdk.AddEvent("shop", [&](int, const std::optional<std::string>&) { log.push_back("replaced"); });
+    sdk.AddEvent("shop", [&](int code, const std::optional<std::string>& data) {
         sdk.RemoveEvent("shop");
-        log.push_back(fmt::format("{} {}", code, data));
+        log.push_back(fmt::format("{} {}", code, data.value()));
     });
     sdk.AddEvent("shop", nullptr);
     sdk.TakePhoto(2, "photo.jpg", [&] { log.push_back("photo"); });
@@ -62,6 +62,23 @@ TEST_F(SDKManagerTest, MessagesGoToTheLatestHandlerOfTheirTag) {
     for (int i = 0; i < 2; ++i) DeviceBridge::SendToGame("shop", 3, R"({"id":1})");
     Step();
     EXPECT_THAT(log, ElementsAre("photo", R"(3 {"id":1})"));
+}
+
+TEST_F(SDKManagerTest, ADataThatIsNoTextArrivesAsNone) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"({"tag":"shop"})", ""},
+        {R"({"tag":"shop","data":"gems"})", "gems"},
+        {R"({"tag":"shop","data":""})", ""},
+        {R"({"tag":"shop","data":7})", std::nullopt},
+        {R"({"tag":"shop","data":null})", std::nullopt},
+        {R"({"tag":"shop","data":{"sku":"gems"}})", std::nullopt},
+    };
+    for (const auto& [json, expected] : cases) {
+        std::vector<std::optional<std::string>> heard;
+        sdk.AddEvent("shop", [&](int, const std::optional<std::string>& data) { heard.push_back(data); });
+        sdk.AndroidToGame(json);
+        EXPECT_THAT(heard, ElementsAre(expected)) << json;
+    }
 }
 
 TEST_F(SDKManagerTest, TheDesktopStandInAnswersEveryCall) {
