@@ -2,6 +2,7 @@
 
 #include "framework/CLoger.h"
 #include "shared/core/Guard.h"
+#include "shared/core/RestartHooks.h"
 
 namespace velmor {
 namespace {
@@ -10,6 +11,7 @@ constexpr std::size_t CacheMaxCount = 50;
 
 /// By the id of the host's node.
 std::unordered_map<int, Ref<DataContaner>> allContaner;
+const RestartHook forgetContainers([] { allContaner.clear(); });
 
 }  // namespace
 
@@ -29,8 +31,10 @@ void DataContaner::ClearnCahce() {
 }
 
 void DataContaner::OnDestroy() {
-    // The values go with this component's memory: other destroy hooks, and a handler that is running, may still use
-    // them.
+    // Emptied now, but the values go only with this component's memory: other destroy hooks, and a handler that is
+    // running, may still use them.
+    _released = std::move(_contaner);
+    _contaner.clear();
     allContaner.erase(OwnNode().InstanceId());
 }
 

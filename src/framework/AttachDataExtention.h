@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/scene/Node.h"
@@ -25,7 +28,19 @@ protected:
 
 private:
     Store _contaner;
+    Store _released;  // what `_contaner` held until this component was destroyed; freed with it
 };
+
+/// Types with a none of their own, which a stored none reads as: texts, functions and optional values.
+/// `Ref` and `shared_ptr` need no mention, as `Any` reads none as a null one.
+template <class T>
+inline constexpr bool HasOwnNone = std::same_as<T, std::string>;
+template <class S>
+inline constexpr bool HasOwnNone<Callback<S>> = true;
+template <class S>
+inline constexpr bool HasOwnNone<std::function<S>> = true;
+template <class V>
+inline constexpr bool HasOwnNone<std::optional<V>> = true;
 
 /// A node, or a component that stands for its node. All components of one node share their attached data.
 struct DataHost {
@@ -51,23 +66,25 @@ public:
     }
     static void RemoveData(const DataHost& obj, const DataHost& host, std::string_view key);
 
+    /// A stored none reads as the none of `T`, or as a value of another type where `T` has none.
     template <class T>
     static T GetData(const DataHost& obj, const DataHost& host, std::string_view key, T defaultValue = {}) {
         try {
-            if (const Any* stored = Find(obj, host, key)) return stored->As<T>();
+            if (const Any* stored = Find(obj, host, key)) return Read<T>(*stored);
         } catch (const InvalidCastError& error) {
             Report(error);
         }
         return defaultValue;
     }
 
-    /// Stores and gives `seter(current)`. When that fails, nothing is stored.
+    /// Stores and gives `seter(current)`. When that fails, or there is no `seter`, nothing is stored.
     template <class T, class F>
     static T UpdateData(const DataHost& obj, const DataHost& host, std::string_view key, F seter, T defaultValue = {}) {
         if (key.empty() || !GetContaner(obj, host)) return defaultValue;
         try {
+            if (IsMissing(seter)) throw std::invalid_argument("UpdateData was given no seter");
             const Any* stored = Find(obj, host, key);
-            const T value = seter(stored ? stored->As<T>() : defaultValue);
+            const T value = seter(stored ? Read<T>(*stored) : defaultValue);
             AddData(obj, host, key, value);
             return value;
         } catch (const std::exception& error) {
@@ -108,6 +125,20 @@ public:
 #undef ATTACHED_SLOT
 
 private:
+    template <class T>
+    static T Read(const Any& stored) {
+        if constexpr (HasOwnNone<T>) {
+            if (!stored.HasValue()) return T{};
+        }
+        return stored.As<T>();
+    }
+
+    template <class F>
+    static bool IsMissing(const F& seter) {
+        if constexpr (std::is_pointer_v<F> || HasOwnNone<F>) return !seter;
+        return false;
+    }
+
     static const Any* Find(const DataHost& obj, const DataHost& host, std::string_view key);
     static void Report(const std::exception& error);
 };

@@ -66,6 +66,38 @@ TEST_F(HelpersTest, AttachedDataBelongsToANodeUnderAHostNode) {
     EXPECT_FALSE(Attached::HasDataA(obj, host));
 }
 
+TEST_F(HelpersTest, AStoredNoneReadsAsTheNoneOfTypesThatHaveOne) {
+    const Ref<Node> obj = Node::Create("Obj"), host = Node::Create("Host");
+    Attached::AddDataA(obj, host, nullptr);
+    EXPECT_EQ(Attached::GetDataA<std::string>(obj, host, "default"), "");
+    EXPECT_FALSE(Attached::GetDataA<Action>(obj, host, [] {}));
+    EXPECT_EQ(Attached::GetDataA<std::optional<int>>(obj, host, 3), std::nullopt);
+    EXPECT_EQ(Attached::UpdateDataA<std::string>(obj, host, [](const std::string& text) { return text + "!"; }), "!");
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+
+    Attached::AddDataA(obj, host, nullptr);
+    EXPECT_EQ(Attached::GetDataA(obj, host, 5), 5);
+    EXPECT_EQ(Faults::Take().size(), 1u);
+}
+
+TEST_F(HelpersTest, AnUpdateWithoutASeterStoresNothing) {
+    const Ref<Node> obj = Node::Create("Obj"), host = Node::Create("Host");
+    EXPECT_EQ(Attached::UpdateDataA<int>(obj, host, Callback<int(int)>(), 4), 4);
+    EXPECT_EQ(Attached::UpdateDataA<int>(obj, host, static_cast<int (*)(int)>(nullptr), 4), 4);
+    EXPECT_FALSE(Attached::HasDataA(obj, host));
+    EXPECT_EQ(Faults::Take().size(), 2u);
+}
+
+TEST_F(HelpersTest, ADestroyedContainerLetsGoOfItsValues) {
+    const Ref<Node> obj = Node::Create("Obj"), host = Node::Create("Host");
+    Attached::AddDataA(obj, host, 1);
+    const DataContaner::Store* store = DataContaner::GetContaner(host, false);
+    ASSERT_TRUE(store && !store->empty());
+    host->Get<DataContaner>()->Destroy();
+    EXPECT_TRUE(store->empty());
+    EXPECT_FALSE(Attached::HasDataA(obj, host));
+}
+
 TEST_F(HelpersTest, FoldersLieInTheUsersDataFolderUnderTheLowerCasedName) {
     AppConst::AppName = "My Game";
     EXPECT_EQ(AppConst::DataDir(), dataFolder + "/my game/GameData/");
