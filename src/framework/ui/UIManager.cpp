@@ -98,7 +98,7 @@ void UIManager::ShowUI(const UIItemPtr& item) {
     UpdateNowMajorUIAndNowUI();
     NodeExtention::SetUIIsOpen(screen, true);
 
-    const auto isOfType = [&](const auto& component) { return &component->Type() == item->type; };
+    const auto isOfType = [&](const auto& component) { return item->type->isKind(*component); };
     if (item->type && std::ranges::none_of(screen->Components(), isOfType)) screen->Add(*item->type);
     item->onCreate(screen);
 }

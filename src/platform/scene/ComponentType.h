@@ -24,6 +24,8 @@ struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*create)();
     std::vector<Field> fields;
+    /// Whether a component is of this class, or of a class derived from it.
+    bool (*isKind)(const Component& component) = nullptr;
 
     template <class T>
     static const ComponentType& Of();
@@ -71,6 +73,7 @@ template <class T>
 const ComponentType& ComponentType::Of() {
     static const ComponentType type = [] {
         ComponentType made{TypeName(typeid(T)), [] { return std::unique_ptr<Component>(new T); }};
+        made.isKind = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
         const auto sample = made.create();
         FieldCollector collector{*sample, made.fields};
         static_cast<T&>(*sample).VisitFields(collector);

@@ -128,12 +128,14 @@ TEST_F(UIManagerTest, ADelayedCloseHappensOnceAndReopeningDoesNotCancelIt) {
 
 TEST_F(UIManagerTest, TemporaryScreensStandApartFromTheCache) {
     std::vector<Ref<Node>> copies;
-    for (const ComponentType* type : {&ComponentType::Of<Canvas>(), &ComponentType::Of<CanvasGroup>()}) {
+    for (const ComponentType* type :
+         {&ComponentType::Of<Canvas>(), &ComponentType::Of<CanvasGroup>(), &ComponentType::Of<SortingGroup>()}) {
         ui.OpenTempUI(popup, type, [&](Ref<Node> screen) { copies.push_back(screen); });
     }
-    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_EQ(copies.size(), 3u);
     EXPECT_EQ(copies[0]->GetAll<Canvas>().size(), 1u);
     EXPECT_TRUE(copies[1]->Get<CanvasGroup>());
+    EXPECT_EQ(copies[2]->GetAll<SortingGroup>().size(), 1u);  // the canvas is one
 
     ui.OpenUI(map);
     EXPECT_EQ(ui.OpenUISync(shop, copies[1])->Parent(), copies[1]);
