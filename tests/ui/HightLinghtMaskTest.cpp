@@ -39,6 +39,19 @@ TEST_F(HightLinghtMaskTest, HolesFollowTheirTargetsAndOutlastThem) {
     EXPECT_EQ(DrawnArea(mask), 10000);
 }
 
+TEST_F(HightLinghtMaskTest, PiecesComeInTheOrderOfTheirCuts) {
+    // The middle hole leaves a left and a right strip; the first strip to overlap another hole is cut first, whichever
+    // hole that is.
+    const auto root = Build(R"(<Node size="100"><HightLinghtMask Mask="Middle" OtherMasks="Right; Left"/>
+        <Node name="Middle" size="20,120"/><Node name="Right" pos="30,0" size="20,120"/>
+        <Node name="Left" pos="-30,0" size="20,120"/></Node>)");
+    Step();
+    const auto& vertices = root->Get<HightLinghtMask>()->GetDrawing().mesh.vertices;
+    std::vector<float> lefts;
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 4) lefts.push_back(vertices[quad].position.x);
+    EXPECT_THAT(lefts, testing::Pointwise(testing::FloatNear(0.01f), {-50.f, -20.f, 10.f, 40.f}));
+}
+
 TEST_F(HightLinghtMaskTest, FarFromTheOriginSplittingStillEnds) {
     const auto root = Build(R"(<Node size="200000"><HightLinghtMask Mask="A"/>
         <Node name="A" pos="70000.3,70000.7" size="33.3"/></Node>)");

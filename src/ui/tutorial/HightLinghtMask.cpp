@@ -32,16 +32,38 @@ void HightLinghtMask::BuildMesh(Mesh& mesh) {
     }
 }
 
-// One hole after the other, so that it ends even where floats are too coarse to keep a piece clear of its hole.
+// Again and again, the first piece that overlaps a hole is cut by the first hole it overlaps, and its parts go to the
+// end. A piece is never cut twice by one hole, so that this ends even where floats are too coarse to keep a part clear
+// of the hole it was cut from.
 std::vector<Rect> HightLinghtMask::GetSplitRects() const {
-    std::vector<Rect> pieces{OwnNode().LocalRect()};
-    for (const Rect& hole : renderRects) {
-        std::vector<Rect> parts;
-        for (const Rect& piece : pieces) parts = NodeExtention::SplitByRect(piece, hole, std::move(parts));
-        std::erase_if(pieces, [&](const Rect& piece) { return piece.Overlaps(hole); });
-        pieces.insert(pieces.end(), parts.begin(), parts.end());
+    struct Piece {
+        Rect rect;
+        std::vector<bool> cutBy;  // by hole
+    };
+    const std::size_t none = renderRects.size();
+    const auto firstHoleOf = [&](const Piece& piece) {
+        for (std::size_t hole = 0; hole < renderRects.size(); ++hole) {
+            if (!piece.cutBy[hole] && piece.rect.Overlaps(renderRects[hole])) return hole;
+        }
+        return none;
+    };
+
+    std::vector<Piece> pieces{{OwnNode().LocalRect(), std::vector<bool>(renderRects.size())}};
+    for (;;) {
+        std::size_t hole = none;
+        const auto next =
+            std::ranges::find_if(pieces, [&](const Piece& piece) { return (hole = firstHoleOf(piece)) != none; });
+        if (next == pieces.end()) break;
+        Piece cut = std::move(*next);
+        pieces.erase(next);
+        cut.cutBy[hole] = true;
+        for (const Rect& part : NodeExtention::SplitByRect(cut.rect, renderRects[hole]))
+            pieces.push_back({part, cut.cutBy});
     }
-    return pieces;
+
+    std::vector<Rect> rects;
+    for (const Piece& piece : pieces) rects.push_back(piece.rect);
+    return rects;
 }
 
 }  // namespace velmor
