@@ -63,6 +63,11 @@ void GameSetUICtrl::OnCreate() {
     _newest = this;
     View::OnCreate();
     AnimationExtension::OrderPlay(_content);
+    MessageManger::I().AddEvent(this);
+}
+
+void GameSetUICtrl::OnDestroy() {
+    MessageManger::I().RemoveEvent(this);
 }
 
 void GameSetUICtrl::OnStart() {

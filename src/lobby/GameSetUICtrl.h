@@ -3,6 +3,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
+#include "shared/objects/HandlerTable.h"
 
 namespace velmor {
 
@@ -47,6 +48,8 @@ class GameSetUICtrl : public GameSetUICtrl_Base {
 public:
     /// The one created last, or none.
     static Ref<GameSetUICtrl> I() { return _newest; }
+    /// It handles no message, yet it is on the bus while it lives.
+    static HandlerTable<GameSetUICtrl> Handlers() { return {}; }
 
     /// `callBack` runs when the window has closed.
     static void Show(UIShowPos pos, Action callBack = {});
@@ -61,6 +64,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void ShowSettings();
 
     void OnMusicButtonClick() override;
