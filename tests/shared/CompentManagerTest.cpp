@@ -60,6 +60,19 @@ TEST_F(CompentManagerTest, APassSurvivesRemovalsAdditionsAndFailures) {
     Faults::Take();
 }
 
+TEST_F(CompentManagerTest, RemovalsDuringAPassNeitherSkipNorRepeatTheOthers) {
+    const auto first = actor.AddComponent<Probe<0>>();
+    const auto second = actor.AddComponent<Probe<1>>();
+    const auto third = actor.AddComponent<Probe<2>>();
+    const auto fourth = actor.AddComponent<Probe<3>>();
+    second->onUpdate = [&] {
+        actor.RemoveComponent<Probe<0>>();
+        actor.RemoveComponent<Probe<2>>();
+    };
+    manager.ExeUpdate({});
+    EXPECT_EQ(first->calls + " " + second->calls + " " + third->calls + " " + fourth->calls, "ASUD ASU ASD ASU");
+}
+
 TEST(TreeNodeTest, NodesThatAreLinkedBothWaysAreStillFreed) {
     auto root = std::make_shared<TreeNode<int>>(1);
     const auto leaf = root->childs.emplace_back(std::make_shared<TreeNode<int>>(2, root));
