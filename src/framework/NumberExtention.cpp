@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cmath>
 
 namespace velmor {
@@ -9,7 +10,9 @@ namespace {
 
 /// `size` / `unit`, with ties rounded up. Dividing last keeps 10125 / 1000 an exact tie.
 std::string Formatted(double size, double unit, std::string_view format) {
-    const bool isFixed = format.size() == 2 && std::tolower(format[0]) == 'f' && std::isdigit(format[1]);
+    // As unsigned char: a byte of a non-ASCII letter is a negative char, which these two must not be given.
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(format[at]); };
+    const bool isFixed = format.size() == 2 && std::tolower(byte(0)) == 'f' && std::isdigit(byte(1));
     if (!isFixed) return fmt::format("{}", size / unit);
     const int decimals = format[1] - '0';
     const double scale = std::pow(10, decimals);
