@@ -69,7 +69,9 @@ void QuestUICtrl::FillRow(const Ref<Node>& row, const GameTaskMananger::Config& 
 }
 
 void QuestUICtrl::ShowProgress(TaskItem_IC& view, const GameTaskConfig& quest) {
-    const QuestSaveItem saved = Require(GameTaskMananger::I().GetQuestSaveItemById(quest.id));
+    // A quest that the manager has not started yet has no record: it shows as neither running nor done.
+    const auto record = GameTaskMananger::I().GetQuestSaveItemById(quest.id);
+    const QuestSaveItem saved = record ? *record : QuestSaveItem{};
     view.progressSlider->GetNode()->SetActive(saved.State == QuestState::InProgress);
     view.progressSlider->SetValue(static_cast<float>(saved.Count) / static_cast<float>(std::max(quest.targetCount, 1)));
     view.progressText->SetText(fmt::format("{}/{}", saved.Count, quest.targetCount));

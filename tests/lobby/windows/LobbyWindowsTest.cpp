@@ -14,6 +14,7 @@
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "platform/device/Device.h"
 #include "support/AppTest.h"
+#include "support/GameTest.h"
 
 namespace velmor {
 namespace {
@@ -147,6 +148,17 @@ TEST_F(LobbyWindows, AFinishedQuestIsCollectedOnceFromTheList) {
     EXPECT_FALSE(row->Find("Receive")->IsActive());
     Wait(2);
     Show("quests");
+}
+
+using QuestList = GameTest;
+
+TEST_F(QuestList, ShowsAQuestWithoutARecordAsNeitherRunningNorDone) {
+    ASSERT_FALSE(GameTaskMananger::I().GetQuestSaveItemById(101));
+    UIManager::I().OpenUI(UITypeDefine::QuestUI);
+    Wait(0.6f);
+    const Ref<Node> row = Find("TaskBodyList")->Child(0);
+    EXPECT_NE(row->Find("Title")->Get<Text>()->GetText(), "");
+    for (const char* mark : {"ProgressSlider", "Receive", "WaitRestMark"}) EXPECT_FALSE(row->Find(mark)->IsActive());
 }
 
 TEST_F(LobbyWindows, TheQuestPopupPaysOnceHoweverItIsClosed) {
