@@ -65,6 +65,7 @@ void BingoSlotsPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& re
 }
 
 NodeSelectResultPtr BingoSlotsPanelCtrl::NextNodeSelectAnimationResult() {
+    if (nodeSelectAnimationResults.empty()) return nullptr;
     const auto first = std::ranges::min_element(nodeSelectAnimationResults, {}, &NodeSelectResult::Index);
     const NodeSelectResultPtr result = *first;
     nodeSelectAnimationResults.erase(first);

@@ -38,7 +38,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override;
-    /// The earliest, gaps or not: most daubs are never queued.
+    /// The earliest, gaps or not, as most daubs are never queued; none while nothing is queued.
     NodeSelectResultPtr NextNodeSelectAnimationResult() override;
     void AddNodeSelectAnimationTask(const Ref<Sequence>& sequence, const NodeSelectResultPtr& result) override;
 
