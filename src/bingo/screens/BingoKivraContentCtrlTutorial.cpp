@@ -73,7 +73,8 @@ void BingoKivraContentCtrl::StartDaubLesson() {
     }
     CallNumberManager::I().ResetNumbers(numbers);
     CallNumberManager::I().DoCallNumber();
-    SchudleManger::I().Schudle({this, [this] { VideoBingoGuideUICtrl::I->ShowArrowAndButton(_touristNodes[0]); }}, 1);
+    SchudleManger::I().Schudle({this, [this] { VideoBingoGuideUICtrl::I->ShowArrowAndButton(At(_touristNodes, 0)); }},
+                               1);
 }
 
 void BingoKivraContentCtrl::EndDaubLessonStep(int cellIndex) {
