@@ -96,7 +96,7 @@ std::unique_ptr<AudioOutput> OpenDevice() {
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
     auto speakers = OpenDevice();
-    if (!speakers) LogSink::Write(LogType::Warning, "there is no sound device, so the game runs silent");
+    if (!speakers) LogSink::Write(LogType::Log, "there is no sound device, so the game runs silent");
     return speakers;
 }
 
