@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
 
     try {
         Game::PrepareDataFolder(options);
+        Game::CheckContent();
         WindowHost window("Bingo Velmor", ReferenceSize);
         ShowIcon(window.Renderer());
         Device::Current().UseDesktop();
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
         const Game game(options);
         window.Run();
     } catch (const std::exception& error) {
+        // Started from the desktop's menu, a player sees no error stream.
         fmt::print(stderr, "bingo-velmor: {}\n", error.what());
+        WindowHost::ShowFailure("Bingo Velmor", error.what());
         return 1;
     }
 }

@@ -21,6 +21,7 @@
 #include "framework/PlayerInputManager.h"
 #include "framework/SchudleManger.h"
 #include "framework/Setting.h"
+#include "framework/storage/AccountDataManager.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
@@ -28,6 +29,7 @@
 #include "lobby/ads/AdsSuperManager.h"
 #include "lobby/windows/DailyBounsUICtrl.h"
 #include "lobby/windows/WelcomeUICtrl.h"
+#include "platform/device/Preferences.h"
 #include "shared/time/TimeHelper.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/tips/TipUIManagerCtrl.h"
@@ -123,6 +125,7 @@ void LevelMapCommonLogic::DoLoadFinishThing() {
 void LevelMapCommonLogic::DoAddTask() {
     StartPlayBackground();
     ShowWelComUI();
+    TellOfDamagedFiles();
     CheckPlayInnerAd();
     CheckShowRate();
     CheckInviteReward();
@@ -135,6 +138,19 @@ void LevelMapCommonLogic::ShowWelComUI() {
         WelcomeUICtrl::Show(UIManager::UIRoot(), [next = queue.Next()](bool) { next(); });
     };
     _taskQuence.AddTask({this, ask});
+}
+
+void LevelMapCommonLogic::TellOfDamagedFiles() {
+    std::string text;
+    if (AccountDataManager::TakeStartedAfresh()) text += "Your saved game could not be read, so a new game begins. ";
+    if (Preferences::TakeStartedAfresh()) text += "Your settings could not be read, so they start afresh. ";
+    if (text.empty()) return;
+    text += "What could not be read is kept in the game's data folder.";
+    const auto tell = [text](TaskQuence& queue) {
+        TipUIManagerCtrl::I()->ShowErrorTip(
+            text, [next = queue.Next()] { next(); }, "Sorry!");
+    };
+    _taskQuence.AddTask({this, tell});
 }
 
 void LevelMapCommonLogic::CheckShowDailyBouns() {

@@ -38,6 +38,8 @@ private:
     void DoAddTask();
     void StartPlayBackground();
     void ShowWelComUI();
+    /// Once, when the saved game or the settings could not be read and began anew.
+    void TellOfDamagedFiles();
     void CheckPlayInnerAd();
     void CheckShowRate();
     void CheckInviteReward();

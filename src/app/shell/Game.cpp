@@ -12,6 +12,19 @@
 
 namespace velmor {
 
+namespace {
+
+std::runtime_error ContentMissing() {
+    return std::runtime_error("the game's content is missing from " + ShippedContentFolder().string());
+}
+
+}  // namespace
+
+void Game::CheckContent() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(ShippedContentFolder(), error)) throw ContentMissing();
+}
+
 void Game::PrepareDataFolder(const GameOptions& options) {
     std::string& folder = DeviceInfo::Current().persistentDataPath;
     if (!options.dataDir.empty()) folder = std::filesystem::absolute(options.dataDir);
@@ -28,7 +41,7 @@ Game::Game(const GameOptions& options) {
     RegisterGame();
     _scene.emplace();
     const Ref<Node> start = AssetLibrary::Resources().Instantiate("StartScene");
-    if (!start) throw std::runtime_error("the game's content is missing from " + ShippedContentFolder().string());
+    if (!start) throw ContentMissing();
     for (const auto& change : options.changes) change(*start->GetBelow<StartMain>());
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// The constructor's first step, for a host that wants to fail before it opens a window.
     static void PrepareDataFolder(const GameOptions& options);
+    /// Throws when the content that ships with the game is missing.
+    static void CheckContent();
 
 private:
     std::optional<Scene> _scene;

@@ -9,6 +9,7 @@
 #include "app/services/PCF.h"
 #include "app/services/SDKManager.h"
 #include "bingo/engine/BingoPCD.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/AppConfigs.h"
 #include "framework/CLoger.h"
 #include "framework/FrameManager.h"
@@ -19,6 +20,7 @@
 #include "framework/res/ResourceManager.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LevelMapCommonLogic.h"
 #include "lobby/ads/AdsSuperManager.h"
 #include "lobby/store/IAPDefine.h"
 #include "platform/device/DeviceInfo.h"
@@ -41,6 +43,7 @@ void ConfigureDevice() {
 }  // namespace
 
 void StartMain::OnStart() {
+    Scene::Current().askBeforeClosing = {this, &StartMain::AskBeforeClosing};
     ChooseServer();
     CopySwitches();
     if (isClearnData) {
@@ -56,6 +59,15 @@ void StartMain::OnStart() {
         StartGame();
     };
     ResourceManager::I().Initialize(AppConst::AssetDir, {this, start});
+}
+
+bool StartMain::AskBeforeClosing() {
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    if (!round || !round->Engine || round->Engine->GameState == BingoGameState::GameOver) return false;
+    const Ref<Node> question = UIManager::I().GetUI(UITypeDefine::QuitUI);
+    if (question && question->IsActiveInTree()) return false;
+    LevelMapCommonLogic::ShowQuit();
+    return true;
 }
 
 void StartMain::OnFocusChanged(bool hasFocus) {

@@ -8,7 +8,8 @@
 namespace velmor {
 
 /// The app's entry. In its first frame it turns its settings into the run-time switches, brings up the managers,
-/// and shows the loading screen with the level map opening behind it. It saves everything when the focus is lost.
+/// and shows the loading screen with the level map opening behind it. It saves everything when the focus is lost,
+/// and asks before the window closes on a round in play.
 class StartMain : public Component {
 public:
     TEMPLATE_FIELDS(Component, serverIp, channel, isOpenLevel, logLevel, debugMode, isBundleModel, isUpdateModel,
@@ -38,6 +39,8 @@ private:
     void ProbeScale() const;
     void StartManagers() const;
     static void StartGame();
+    /// The bet of a round in play would be lost; a second request while the question is up quits.
+    static bool AskBeforeClosing();
 };
 
 }  // namespace velmor

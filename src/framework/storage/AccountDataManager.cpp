@@ -26,15 +26,23 @@ std::optional<SaveFile> Load(const std::string& path) {
     return fs::exists(path) ? SaveFile::ReadDataCache(SafeFile::Read(path)) : std::nullopt;
 }
 
+/// A damaged file is never written over: it may be all that is left of the player's game.
+bool SetAsideIfPresent(const std::string& path) {
+    if (!fs::exists(path)) return false;
+    CLoger::LogException("a damaged save file was moved to " + SafeFile::SetAside(path).string());
+    return true;
+}
+
 SaveFile ReadDataFromFile() {
     const std::string path = AccountDataManager::gameDataFile();
     if (auto content = Load(path)) return *content;
 
-    const std::optional<SaveFile> backup = Load(AccountDataManager::dataFileCopy());
+    const std::string copyPath = AccountDataManager::dataFileCopy();
+    const std::optional<SaveFile> backup = Load(copyPath);
     LogFailure([&] {
-        if (fs::exists(path))
-            CLoger::LogException("a damaged save file was moved to " + SafeFile::SetAside(path).string());
-        if (backup) SafeFile::Replace(path, backup->SaveDataCache());
+        const bool mainWasDamaged = SetAsideIfPresent(path);
+        if (backup) return SafeFile::Replace(path, backup->SaveDataCache());
+        if (SetAsideIfPresent(copyPath) || mainWasDamaged) state.startedAfresh = true;
     });
     return backup.value_or(SaveFile{});
 }
@@ -44,6 +52,7 @@ void CheckWriteCopy(const std::string& copyPath) {
     const std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
     if (!content) return;
     const std::optional<SaveFile> copy = Load(copyPath);
+    if (!copy) SetAsideIfPresent(copyPath);
     if (!copy || copy->version < content->version) SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 
@@ -110,6 +119,10 @@ std::string AccountDataManager::nowUserId() {
 
 std::int64_t AccountDataManager::version() {
     return isInit() ? state.dataCache->version : 0;
+}
+
+bool AccountDataManager::TakeStartedAfresh() {
+    return std::exchange(state.startedAfresh, false);
 }
 
 Event<>& AccountDataManager::Closing() {

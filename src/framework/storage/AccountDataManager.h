@@ -29,6 +29,9 @@ public:
     /// Of the account last opened, also after it is closed.
     static std::string nowUserId();
     static std::int64_t version();
+    /// Whether an account has begun anew since the last call because its file and its copy could not be read. Both
+    /// are kept beside it, under names ending in ".damaged".
+    static bool TakeStartedAfresh();
 
     /// For whatever caches the account's data: the last chance to store it, and the moment to read it anew.
     static Event<>& Closing();

@@ -15,6 +15,8 @@ struct AccountState {
     /// The call-once keys of the batched write and of the backup refresh.
     int writeKey = 0;
     int backupKey = 0;
+    /// An account began anew because its file and its copy were both damaged; both were set aside.
+    bool startedAfresh = false;
     Event<> closing;
     Event<> opened;
 };

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/WindowFrame.h"
 
 namespace velmor {
 namespace {
@@ -94,6 +95,7 @@ void UIManager::ShowUI(const UIItemPtr& item) {
     screen->SetActive(true);
 
     AddOpenUI(item);
+    LiftAboveOpenWindows(item);
     UpdateUIRenderIndex(item);
     UpdateNowMajorUIAndNowUI();
     NodeExtention::SetUIIsOpen(screen, true);
@@ -205,7 +207,18 @@ UIManager::UIItemPtr UIManager::FindOpen(const GameAssetPtr& asset, const Ref<No
 std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {
     const auto found = std::ranges::find(_openUiList, item);
     if (found == _openUiList.end()) return std::nullopt;
-    return static_cast<int>(found - _openUiList.begin()) * RenderIndexGroupCount;
+    return std::max(static_cast<int>(found - _openUiList.begin()) * RenderIndexGroupCount, item->lowestBase);
+}
+
+void UIManager::LiftAboveOpenWindows(const UIItemPtr& item) const {
+    item->lowestBase = 0;
+    const int base = BaseOf(item).value_or(0);
+    const std::optional<int> front = FrontWindowOrder(*item->instance);
+    if (!front || *front < base) return;
+    // Above the screen shown before it too, which may have been raised as well.
+    const int below = _openUiList.size() > 1 ? BaseOf(_openUiList.end()[-2]).value_or(0) : 0;
+    item->lowestBase = std::max(*front / RenderIndexGroupCount, below / RenderIndexGroupCount) * RenderIndexGroupCount +
+                       RenderIndexGroupCount;
 }
 
 void UIManager::DropDeadItems() {

@@ -17,6 +17,9 @@ public:
 
         /// Added to an instance that lacks it; may be null.
         const ComponentType* type = nullptr;
+        /// The lowest base the screen may have: that above the windows that stood in front of its band when it was
+        /// shown, such as a prompt of the device's. A screen always opens in front of every window already open.
+        int lowestBase = 0;
     };
     using UIItemPtr = std::shared_ptr<UIItem>;
 
@@ -70,6 +73,7 @@ public:
 private:
     UIItemPtr FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const;
     std::optional<int> BaseOf(const UIItemPtr& item) const;
+    void LiftAboveOpenWindows(const UIItemPtr& item) const;
     void DropDeadItems();
 
     std::vector<UIItemPtr> _openUiList;  // oldest first

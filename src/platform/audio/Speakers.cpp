@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/host/CHandle.h"
+#include "shared/core/LogSink.h"
 
 namespace velmor {
 namespace {
@@ -60,13 +63,41 @@ private:
     std::array<int, ChannelCount> _voices{};
 };
 
-}  // namespace
+/// The sound systems that the library tries in turn write their own complaints to the error stream; a machine
+/// without a device would print a screenful of them at every start.
+class QuietErrorStream {
+public:
+    QuietErrorStream() : _saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved < 0 || nowhere < 0 || dup2(nowhere, STDERR_FILENO) < 0) Restore();
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietErrorStream() { Restore(); }
 
-std::unique_ptr<AudioOutput> OpenSpeakers() {
+private:
+    void Restore() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(std::exchange(_saved, -1));
+    }
+
+    int _saved;
+};
+
+std::unique_ptr<AudioOutput> OpenDevice() {
+    const QuietErrorStream quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return std::make_unique<Speakers>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSpeakers() {
+    auto speakers = OpenDevice();
+    if (!speakers) LogSink::Write(LogType::Log, "there is no sound device, so the game runs silent");
+    return speakers;
 }
 
 }  // namespace velmor

@@ -5,6 +5,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SafeFile.h"
 #include "shared/core/Guard.h"
+#include "shared/core/LogSink.h"
 #include "shared/core/RestartHooks.h"
 
 namespace velmor {
@@ -14,6 +15,7 @@ struct Store {
     std::filesystem::path file;
     nlohmann::json values = nlohmann::json::object();
     bool changed = false;
+    std::optional<std::filesystem::path> setAside;
 };
 
 std::optional<Store> store;
@@ -23,7 +25,9 @@ void Load() {
     if (!std::filesystem::exists(store->file)) return;
     auto values = nlohmann::json::parse(SafeFile::Read(store->file), nullptr, false);
     if (!values.is_object()) {
-        throw std::runtime_error("damaged preferences were moved to " + SafeFile::SetAside(store->file).string());
+        store->setAside = SafeFile::SetAside(store->file);
+        LogSink::Write(LogType::Warning, "damaged preferences were moved to " + store->setAside->string());
+        return;
     }
     store->values = std::move(values);
 }
@@ -61,6 +65,11 @@ void Preferences::SetInt(const std::string& key, int value) {
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
+}
+
+bool Preferences::TakeStartedAfresh() {
+    Values();
+    return std::exchange(store->setAside, std::nullopt).has_value();
 }
 
 bool Preferences::HasKey(const std::string& key) {

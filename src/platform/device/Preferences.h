@@ -17,6 +17,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    /// Whether the settings began anew since the last call because their file could not be read. It is kept beside
+    /// them, under a name ending in ".damaged".
+    static bool TakeStartedAfresh();
 
     /// Does nothing when nothing has changed. A failure is logged, and the next call tries again.
     static void Save();

@@ -47,6 +47,10 @@ WindowHost::WindowHost(const std::string& title, Vec2 size)
 
 WindowHost::~WindowHost() = default;
 
+void WindowHost::ShowFailure(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void WindowHost::Run() {
     Audio::Current().SetOutput(OpenSpeakers());
     auto last = Clock::now();
@@ -77,6 +81,7 @@ void WindowHost::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Scene::Current().RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Scene::Current().RequestClose();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
     } else if (event.type == SDL_RENDER_DEVICE_RESET) {

@@ -14,12 +14,15 @@ namespace velmor {
 class WindowRenderer;
 
 /// Runs the current scene in a resizable desktop window, with sound when the machine has a device for it.
-/// Closing the window, SIGINT and SIGTERM ask the scene to quit.
+/// SIGINT and SIGTERM ask the scene to quit; closing the window asks the scene to close, which it may question.
 class WindowHost {
 public:
     /// Throws, with one plain sentence, when there is no display.
     WindowHost(const std::string& title, Vec2 size);
     ~WindowHost();
+
+    /// In a message box, when a display can be reached; otherwise nothing.
+    static void ShowFailure(const std::string& title, const std::string& text);
 
     /// Until the scene is asked to quit; it has lost the focus by then.
     void Run();

@@ -109,6 +109,13 @@ void Scene::SetFocus(bool hasFocus) {
     if (!hasFocus) Preferences::Save();
 }
 
+void Scene::RequestClose() {
+    bool asked = false;
+    // A question that fails to open must not keep the player in.
+    Guarded([&] { asked = askBeforeClosing(); });
+    if (!asked) RequestQuit();
+}
+
 Ref<Node> Scene::FindNode(std::string_view name) const {
     return FindActiveBelow(*_top, name);
 }

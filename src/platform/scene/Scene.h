@@ -56,6 +56,9 @@ public:
     bool HasFocus() const { return _hasFocus; }
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    /// The player closes the window: a quit, unless `askBeforeClosing` answers that it has asked the player instead.
+    void RequestClose();
+    Callback<bool()> askBeforeClosing;
 
     /// The first active node of that name, at any depth.
     Ref<Node> FindNode(std::string_view name) const;

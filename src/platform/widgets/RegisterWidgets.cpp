@@ -9,6 +9,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/WindowFrame.h"
 
 namespace velmor {
 
@@ -16,7 +17,7 @@ void RegisterWidgets() {
     ComponentType::Register<Camera, SortingGroup, Canvas, CanvasGroup, ClipRect>();
     ComponentType::Register<HitArea, Image, RawImage, Text>();
     ComponentType::Register<Selectable, Button, Toggle, Slider, ScrollView, EventTrigger>();
-    ComponentType::Register<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout>();
+    ComponentType::Register<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, WindowFrame>();
 }
 
 }  // namespace velmor

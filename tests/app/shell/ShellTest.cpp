@@ -8,6 +8,7 @@
 #include "app/shell/QVGameManager.h"
 #include "app/shell/popups/PlayerLevelUpUICtrl.h"
 #include "bingo/engine/QVPCD.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
@@ -64,6 +65,34 @@ TEST_F(Shell, OnlyTheFirstAnswerToTheQuitQuestionCounts) {
     Wait(1);
     TapAndWait("QuitUI/Content/Yes", 0.7f);
     EXPECT_TRUE(Scene::Current().IsQuitRequested());
+}
+
+TEST_F(Shell, ClosingTheWindowOutsideARoundQuitsAtOnce) {
+    Scene::Current().RequestClose();
+    EXPECT_TRUE(Scene::Current().IsQuitRequested());
+    EXPECT_FALSE(TryFind("QuitUI"));
+}
+
+TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
+    for (int taps = 0; taps < 10 && !BingoKivraContentCtrl::Me(); ++taps) {
+        for (const char* path : {"Level1", "BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow"}) {
+            if (const Ref<Node> button = TryFind(path); button && CanTap(*button)) TapAndWait(path);
+        }
+    }
+    ASSERT_TRUE(BingoKivraContentCtrl::Me());
+    Scene& scene = Scene::Current();
+    scene.RequestClose();
+    Wait(1);
+    EXPECT_TRUE(TryFind("QuitUI"));
+    TapAndWait("QuitUI/Content/No", 1);
+    EXPECT_FALSE(TryFind("QuitUI"));
+    EXPECT_FALSE(scene.IsQuitRequested());
+
+    scene.RequestClose();
+    Wait(1);
+    EXPECT_FALSE(scene.IsQuitRequested());
+    scene.RequestClose();
+    EXPECT_TRUE(scene.IsQuitRequested());
 }
 
 TEST_F(Shell, TheRatePromptComesWhenDueAndPaysOnceOnComingBack) {

@@ -6,6 +6,7 @@
 #include "app/player/PlayerGD.h"
 #include "framework/AppConfigs.h"
 #include "framework/storage/AccountDataManager.h"
+#include "platform/device/SafeFile.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -90,6 +91,34 @@ TEST_F(StartUp, AChangeJustBeforeFocusLossOrQuittingIsOnDiskUnlessDataIsCleared)
     Quit();
     Start([](StartMain& start) { start.isClearnData = true; });
     EXPECT_EQ(PlayerGD::r().CoinCount, 2000);
+}
+
+TEST_F(StartUp, DamagedSavesAndSettingsAreKeptByteForByteAndThePlayerIsToldOnce) {
+    Start();
+    Scene::Current().SetFocus(false);
+    const std::string folder = DeviceInfo::Current().persistentDataPath;
+    const std::map<std::string, std::string> garbled{{AccountDataManager::gameDataFile(), "\x07 main garbled"},
+                                                     {AccountDataManager::dataFileCopy(), "\x05 copy garbled"},
+                                                     {folder + "/preferences.json", "{\"datakey_100\": "}};
+    Quit();
+    for (const auto& [file, bytes] : garbled) SafeFile::Replace(file, bytes);
+
+    StartInLobby();
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::AllOf(testing::HasSubstr("saved game could not be read"),
+                                                                   testing::HasSubstr("settings could not be read")));
+    Tap("ErrorTip/Content/Buttons/OK");
+    Wait(2);
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const Bytes content = SafeFile::Read(entry.path());
+        kept.emplace(content.begin(), content.end());
+    }
+    for (const auto& [file, bytes] : garbled) EXPECT_TRUE(kept.contains(bytes)) << file;
+    Quit();
+
+    StartInLobby();
+    EXPECT_FALSE(TryFind("ErrorTip"));
 }
 
 TEST_F(StartUp, OptionsComeFromTheCommandLineOverASettingsFile) {

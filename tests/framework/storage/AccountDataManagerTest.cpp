@@ -190,8 +190,18 @@ TEST_F(AccountDataManagerTest, WithBothFilesDamagedItStartsAfreshAndKeepsTheEvid
         Overwrite(copy, damaged);
     });
     EXPECT_EQ(SafeFile::Read(file + ".damaged"), damaged);
+    EXPECT_EQ(SafeFile::Read(copy + ".damaged"), damaged);
+    EXPECT_TRUE(Store::TakeStartedAfresh());
+    EXPECT_FALSE(Store::TakeStartedAfresh());
     Store::SetLong("a", 1, true);
     Wait(1.1f);
+    EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
+
+    Crash([&] { Overwrite(copy, damaged); });
+    EXPECT_FALSE(Store::TakeStartedAfresh()) << "the file itself was sound";
+    Store::SetLong("a", 2, true);
+    Wait(1.1f);
+    EXPECT_EQ(SafeFile::Read(copy + ".2.damaged"), damaged);
     EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
 }
 

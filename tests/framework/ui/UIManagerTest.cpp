@@ -98,6 +98,25 @@ TEST_F(UIManagerTest, EachOpenScreenHasABandOfOrders) {
     EXPECT_EQ(added->Get<Canvas>()->sortingOrder, 195);
 }
 
+TEST_F(UIManagerTest, AScreenOpensInFrontOfEveryWindowAlreadyOpenAndKeepsItsPlaceWhenOthersClose) {
+    ui.OpenUI(map);
+    ui.OpenUI(shop);
+    const Ref<Node> prompt = Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
+    ui.OpenUI(popup);
+    EXPECT_THAT(Orders(), ElementsAre(5, 105, 32105));
+    ui.Close(map, true, true);
+    EXPECT_EQ(OrderOf(popup), 32105);
+    ui.OpenUI(map);
+    EXPECT_EQ(OrderOf(map), 32205) << "the popup's window is open in front of its band";
+
+    prompt->Destroy();
+    ui.Close(map, true, true);
+    ui.OpenUI(popup);
+    EXPECT_EQ(OrderOf(popup), 105) << "nothing stands in front any more";
+    ui.OpenUI(map);
+    EXPECT_EQ(OrderOf(map), 205) << "a screen's own windows count in its band only";
+}
+
 TEST_F(UIManagerTest, TheCurrentScreenIsSettledBeforeCloseCallbacksWhichMayOpenAndCloseOthers) {
     ui.OpenUI(map);
     ui.OpenUI(shop);

@@ -46,8 +46,10 @@ TEST_F(DeviceTest, PreferencesAreSavedOnFocusLossAndOnExit) {
 TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     SafeFile::Replace(DataFile("preferences.json"), "{\"music\": ");
     EXPECT_EQ(Preferences::GetInt("music", 1), 1);
-    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("damaged")));
-    EXPECT_TRUE(std::filesystem::exists(DataFile("preferences.json.damaged")));
+    const Bytes kept = SafeFile::Read(DataFile("preferences.json.damaged"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "{\"music\": ");
+    EXPECT_TRUE(Preferences::TakeStartedAfresh());
+    EXPECT_FALSE(Preferences::TakeStartedAfresh());
 }
 
 TEST_F(DeviceTest, TheDeviceIdOutlastsARestart) {
