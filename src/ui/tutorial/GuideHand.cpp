@@ -9,7 +9,7 @@
 namespace velmor {
 namespace {
 
-/// How far the picture travels as the hand taps.
+/// How far the picture draws back as the hand taps.
 constexpr float TapTravel = 24;
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -26,9 +26,10 @@ Rect GuideHand::VisibleWorld() {
 Rect GuideHand::Reach(const Node& hand) {
     const Ref<Node> picture = hand.Find("Picture");
     const Rect drawn = picture ? picture->WorldBounds() : hand.WorldBounds();
-    const Vec2 axis = hand.WorldTransform().xAxis;
-    const float travel = TapTravel * std::hypot(axis.x, axis.y);
-    return Rect::FromCorners(drawn.Min() - Vec2{travel, travel}, drawn.Max() + Vec2{travel, travel});
+    // The picture draws back from the fingertip and taps forward again; wherever it is now, it goes either way.
+    const Vec2 travel = hand.WorldTransform().Direction({0, TapTravel});
+    const Vec2 spread{std::abs(travel.x), std::abs(travel.y)};
+    return Rect::FromCorners(drawn.Min() - spread, drawn.Max() + spread);
 }
 
 void GuideHand::KeepInView(const Node& spot) {
