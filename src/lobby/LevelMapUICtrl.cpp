@@ -73,7 +73,7 @@ void LevelMapUICtrl::InitUI() {
         const auto item = ProjectExtent::BindItem<LevelItem_IC>(PCF::CreateLocalObj(_levelItem, node, {}), this);
         _slots.push_back({row, node, item});
         node->Get<Button>()->onClick.Add({this, [this, row] { OnClickLevelItem(row); }});
-        item->lockObj->SetActive(!PlayerGD::r().UnlockLevels.contains(row->Level));
+        item->lockObj->SetActive(!CheckLlevelIsOpen(row->Level));
         item->unLockTip->SetText(fmt::format("Lv.{0}", row->UnlockLevel));
     }
 }

@@ -77,6 +77,9 @@ void TopBarCtrl::OnCreate() {
 }
 
 void TopBarCtrl::OnDestroy() {
+    for (const Ref<Node>& gain : _gains) {
+        if (gain) gain->Destroy();
+    }
     MessageManger::I().RemoveEvent(this);
     SingleInstanceManager::I().DestroyInstance<TopBarCtrl>(this);
 }
@@ -89,10 +92,13 @@ void TopBarCtrl::OnPlayerDataChange(int key, AmountChange payload) {
     const std::int64_t gain = payload->B - payload->A;
     if (gain == 0 || !counter) return;
 
-    const auto showGain = [counter, gain] {
-        TipUIManagerCtrl::I()->ShowFlyText(counter->GetNode()->WorldPosition(), (gain > 0 ? "+" : "") + Grouped(gain));
+    const auto showGain = [this, counter, gain] {
+        if (!counter) return;
+        std::erase_if(_gains, [](const Ref<Node>& shown) { return !shown; });
+        _gains.push_back(TipUIManagerCtrl::I()->ShowFlyText(counter->GetNode()->WorldPosition(),
+                                                            (gain > 0 ? "+" : "") + Grouped(gain)));
     };
-    UICommonFunction::LerpNumberText(counter, payload->A, payload->B, 0.5f, &Grouped, {counter, showGain});
+    UICommonFunction::LerpNumberText(counter, payload->A, payload->B, 0.5f, &Grouped, {this, showGain});
 }
 
 }  // namespace velmor

@@ -47,6 +47,8 @@ private:
 
     Action _onClickSet;
     Action _onClickBack;
+    /// Gains still rising over the bar. They go with it, so that none floats over the next screen.
+    std::vector<Ref<Node>> _gains;
 };
 
 }  // namespace velmor

@@ -43,6 +43,19 @@ TEST_F(Lobby, OneRoomUnlocksAtEachEntryAndIsScrolledIntoView) {
     Show("map-unlocked");
 }
 
+struct EveryRoomOpen : AppTest {};
+
+TEST_F(EveryRoomOpen, ShowsNoPadlock) {
+    Start([](StartMain& start) {
+        start.jumpGreenTourguide = true;
+        start.isOpenLevel = true;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
+    Wait(1.5f);
+    EXPECT_TRUE(TryFind("Level11/LevelItem"));
+    EXPECT_THAT(FindAll("LevelItem/LockObj"), testing::IsEmpty());
+}
+
 TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {
     const Rect name = Find("Level1/Name")->WorldBounds();
     Tap(Camera::MainWorldToScreen().Point(name.At({0.5f, 0.15f})));  // below the picture's frame

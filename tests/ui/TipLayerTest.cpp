@@ -1,5 +1,7 @@
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "framework/AppConst.h"
+#include "framework/ui/UIManager.h"
 #include "support/AppTest.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -130,7 +132,7 @@ TEST_F(TipLayer, TheHandIsMirroredForEachQuarter) {
     Step(2);
 }
 
-TEST_F(TipLayer, TheBarCountsAChangeUpAndThenShowsIt) {
+TEST_F(TipLayer, TheBarCountsAChangeUpAndThenShowsItWhileTheBarLasts) {
     PDM::ChangeCoin(250);
     Wait(0.3f);
     EXPECT_THAT(TextOf("TopBar/Coin/Text"), testing::StartsWith("2,1"));
@@ -138,6 +140,10 @@ TEST_F(TipLayer, TheBarCountsAChangeUpAndThenShowsIt) {
     EXPECT_EQ(TextOf("TopBar/Coin/Text"), "2,250");
     EXPECT_EQ(TextOf("TempObj/FlyTipText"), "+250");
     Show("lobby");
+
+    UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);  // as a round starts
+    Step(2);
+    EXPECT_FALSE(TryFind("TempObj/FlyTipText"));
 }
 
 }  // namespace

@@ -70,11 +70,12 @@ public:
                              Action callback = {});
     static void DoFlyObjFly(const Ref<Node>& flier, const MultipleFlyData& flyData, Action action);
 
-    void ShowFlyText(Vec2 pos, const std::string& text, const Ref<Node>& contaner = {}) {
-        ShowFlyText(pos, text, FlyTextRise, contaner);
+    /// The rising copy, which destroys itself when it has risen.
+    Ref<Node> ShowFlyText(Vec2 pos, const std::string& text, const Ref<Node>& contaner = {}) {
+        return ShowFlyText(pos, text, FlyTextRise, contaner);
     }
-    void ShowFlyText(Vec2 pos, const std::string& text, float moveheight, const Ref<Node>& contaner = {},
-                     const Ref<Node>& original = {});
+    Ref<Node> ShowFlyText(Vec2 pos, const std::string& text, float moveheight, const Ref<Node>& contaner = {},
+                          const Ref<Node>& original = {});
     void ShowFlyIconText(Vec2 pos, const SpritePtr& sprite, const std::string& text,
                          const Ref<IconValueCtrl>& original) {
         ShowFlyIconText(pos, sprite, text, FlyTextRise, original);

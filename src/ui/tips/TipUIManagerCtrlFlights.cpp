@@ -104,10 +104,11 @@ void TipUIManagerCtrl::DoFlyObjFly(const Ref<Node>& flier, const MultipleFlyData
     if (bows) along->SetEase(Ease::Linear);
 }
 
-void TipUIManagerCtrl::ShowFlyText(Vec2 pos, const std::string& text, float moveheight, const Ref<Node>& contaner,
-                                   const Ref<Node>& original) {
+Ref<Node> TipUIManagerCtrl::ShowFlyText(Vec2 pos, const std::string& text, float moveheight, const Ref<Node>& contaner,
+                                        const Ref<Node>& original) {
     const Ref<Node> copy = RaiseText(original ? original : _flyTipText, contaner, pos, moveheight);
     for (const Ref<Text>& label : copy->GetAllBelow<Text>()) label->SetText(text);
+    return copy;
 }
 
 void TipUIManagerCtrl::ShowFlyIconText(Vec2 pos, const SpritePtr& sprite, const std::string& text, float moveheight,

@@ -5,6 +5,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/Tween.h"
 #include "ui/anim/AnimationExtension.h"
+#include "ui/tutorial/GuideHand.h"
 #include "ui/tutorial/ToristAutoFinish.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
@@ -27,6 +28,7 @@ void CoomTouristGuidUICtrl::OnCreate() {
 }
 
 void CoomTouristGuidUICtrl::OnStart() {
+    if (const Ref<Node> spot = OwnNode().Find("Hole")) GuideHand::KeepInView(*spot);
     InvokeAll(startEvent);
     _hasHost = bool(touristGuideUI);
     if (touristGuideUI) touristGuideUI->StartGuide(nowTouristGuideIndex, this);

@@ -5,6 +5,7 @@
 #include "bingo/engine/BingoEngine.h"
 #include "platform/widgets/Button.h"
 #include "support/AppTest.h"
+#include "ui/tutorial/GuideHand.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
 namespace velmor {
@@ -48,9 +49,12 @@ struct NewPlayer : AppTest {
         return static_cast<bool>(WithinReach(path));
     }
 
-    void FollowTutorial(std::size_t taps) {
+    /// `look` sees each step just before its tap.
+    void FollowTutorial(
+        std::size_t taps, const std::function<void(const char*)>& look = [](const char*) {}) {
         for (const char* const& path : std::span(TutorialTaps).first(taps)) {
             ASSERT_TRUE(Reach(path)) << path;
+            look(path);
             TapFirstOf({&path, 1});
         }
     }
@@ -92,6 +96,69 @@ TEST_F(NewPlayer, WhoDeclinesTheTutorialStillMeetsTheStoreLesson) {
     PlayOneRound();
     EXPECT_TRUE(TouristGuideManager::IsFinished(10) && TouristGuideManager::IsFinished(13));
 }
+
+/// Each bubble with its host beside it, each lit spot, and each hand, of one tutorial step as it stands.
+struct GuideParts {
+    std::vector<Rect> bubbles, spots, hands;
+
+    explicit GuideParts(const Node& step) { Gather(step); }
+
+    void Gather(const Node& node) {
+        for (const Ref<Node>& child : node.Children()) {
+            if (!child->IsActive()) continue;
+            if (const Ref<Node> host = child->Find("Host")) bubbles.push_back(Around(child->WorldBounds(), *host));
+            if (child->Find("Frame")) spots.push_back(child->WorldBounds());
+            if (child->Name() == "Hand") hands.push_back(GuideHand::Reach(*child));
+            Gather(*child);
+        }
+    }
+
+    static Rect Around(const Rect& bubble, const Node& host) {
+        const Rect owl = host.WorldBounds();
+        return Rect::FromCorners({std::min(bubble.x, owl.x), std::min(bubble.y, owl.y)},
+                                 {std::max(bubble.XMax(), owl.XMax()), std::max(bubble.YMax(), owl.YMax())});
+    }
+};
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
+    ~NewPlayerOnScreen() override { Scene::Current().screenSize = ReferenceSize; }
+
+    /// What the host of the step must leave uncovered besides the spots.
+    std::vector<Ref<Node>> AlsoInSight(int step) const {
+        if (step != 2) return {};
+        return {Find("BetSelectUI/Content/RulerButton"), Find("BetSelectUI/Content/Background/LevelNameImage")};
+    }
+
+    void ExpectComposed(const char* path) {
+        const int step = std::stoi(path);
+        Ref<Node> window = Find(path);
+        while (window->Name() != std::to_string(step)) window = window->Parent();
+        const GuideParts parts(*window);
+        std::vector<Rect> uncovered = parts.spots;
+        for (const Ref<Node>& node : AlsoInSight(step)) uncovered.push_back(node->WorldBounds());
+        for (const Rect& bubble : parts.bubbles) {
+            for (const Rect& spot : uncovered) EXPECT_FALSE(bubble.Overlaps(spot)) << path;
+        }
+        const Rect view = GuideHand::VisibleWorld();
+        for (const Rect& hand : parts.hands) EXPECT_TRUE(Holds(view, hand)) << path;
+    }
+};
+
+TEST_P(NewPlayerOnScreen, SeesNoTutorialBubbleOverWhatItPointsAtAndEveryHandWhole) {
+    Start();
+    Scene::Current().screenSize = GetParam();
+    ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
+    ASSERT_NO_FATAL_FAILURE(FollowTutorial(TutorialTaps.size(), [&](const char* path) { ExpectComposed(path); }));
+}
+
+// From 1:2 to 3:1, and the reference screen.
+INSTANTIATE_TEST_SUITE_P(Shapes, NewPlayerOnScreen,
+                         testing::Values(Vec2{700, 700}, Vec2{750, 1000}, Vec2{1334, 500}, Vec2{1334, 750},
+                                         Vec2{3440, 1440}, Vec2{700, 1400}, Vec2{1500, 500}));
 
 struct NewPlayerQuitting : NewPlayer, testing::WithParamInterface<std::size_t> {};
 

@@ -3,6 +3,7 @@
 #include "bingo/screens/BingoGridNode.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
+#include "ui/tutorial/GuideHand.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
 namespace velmor {
@@ -39,6 +40,7 @@ void VideoBingoGuideUICtrl::ContiuneTouristGuide(const BingoGridNodePtr& cell) {
 void VideoBingoGuideUICtrl::PointAt(const BingoGridNodePtr& cell) {
     Arrow->SetActive(true);
     Arrow->SetWorldPosition(Require(cell).NodeObj->WorldPosition());
+    GuideHand::KeepInView(*Arrow);
     _awaitsPress = true;
 }
 

@@ -2,6 +2,7 @@
 #include "bingo/screens/QVEnvets.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/widgets/Image.h"
 #include "support/GameScreenTest.h"
 
@@ -106,6 +107,28 @@ TEST_F(RoomViewTest, TheReelsDaubTheirNumbers) {
     Wait(6);
     for (const BingoNodePtr& linked : Cell(slot)->NodeData->GetA<BingoNodes>())
         EXPECT_FALSE(Card().BingoNodeToGridNode(linked)->numberText->IsActive());
+}
+
+TEST_F(RoomViewTest, ReelNumbersShowOnlyInTheirWindows) {
+    Enter(Slots);
+    int slot = 0;
+    while (QVPCD::GetSpecilType(Cell(slot)->NodeData) != CellKind::Slot) ++slot;
+    Force({slot});
+    const std::vector<Ref<Node>> windows = Part("SlotsMachine/Reels")->Children();
+    int drawn = 0;
+    for (int frame = 0; frame < 6 / HeadlessHost::FrameSeconds; ++frame) {
+        Step();
+        VisitGraphics(Scene::Current().Top(), [&](const OrderedGraphic& item) {
+            for (const Ref<Node>& window : windows) {
+                if (!item.graphic->GetNode()->IsInside(*window)) continue;
+                ++drawn;
+                const Rect shown = window->WorldBounds();
+                ASSERT_TRUE(item.state.clip) << frame;
+                EXPECT_EQ(item.state.clip->Intersection(shown), *item.state.clip) << frame;
+            }
+        });
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(RoomViewTest, NineBallsWithoutADaubLoseTheDuel) {
