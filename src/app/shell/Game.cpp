@@ -36,6 +36,7 @@ void Game::PrepareDataFolder(const GameOptions& options) {
 
 Game::Game(const GameOptions& options) {
     PrepareDataFolder(options);
+    CheckContentBuild(ShippedContentFolder());
     if (options.seed) RandomSource::Seed(*options.seed);
 
     RegisterGame();

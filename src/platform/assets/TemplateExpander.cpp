@@ -110,7 +110,13 @@ void Overlay(TemplateElement& base, TemplateElement changes) {
 
 }  // namespace
 
-TemplateExpander::TemplateExpander(const AssetSource& source) : _source(source) {
+TemplateExpander::TemplateExpander(const AssetSource& source, Variables given)
+    : _source(source), _everywhere(std::move(given)) {
+    if (_source.Read(VariablesFile, 0)) {
+        const TemplateElement& file = Parsed(VariablesFile, {.file = VariablesFile});
+        if (file.tag != "Params") file.Fail("holds one <Params> element");
+        for (const auto& [name, value] : file.attributes) _everywhere.emplace(name, value);
+    }
     for (const std::string& file : _source.List("Styles")) {
         for (TemplateElement style : Parsed(file, {.file = file}).children) {
             const std::string name = style.Get("name");
@@ -123,7 +129,7 @@ TemplateExpander::TemplateExpander(const AssetSource& source) : _source(source) 
 
 TemplateElement TemplateExpander::Expand(const std::string& file) {
     _depth = _elementCount = 0;
-    return ExpandRoot(Parsed(file, {.file = file}), {});
+    return ExpandRoot(Parsed(file, {.file = file}), _everywhere);
 }
 
 const TemplateElement& TemplateExpander::Parsed(const std::string& file, const TemplateElement& requester) {
@@ -166,7 +172,8 @@ void TemplateExpander::ExpandRepeat(Elements& output, const TemplateElement& rep
     for (const TemplateElement& child : repeat.children) {
         if (child.tag == "With") rows.push_back(&child);
     }
-    const int count = rows.empty() ? WholeNumber(header, "count") : SizeOf(rows);
+    // With a count as well, the rows are taken in turn, from the first again after the last.
+    const int count = rows.empty() || header.Find("count") ? WholeNumber(header, "count") : SizeOf(rows);
     if (rows.empty() && !header.Find("count")) header.Fail("<Repeat> needs a count or <With> rows");
     if ((_elementCount += std::clamp(count, 0, MostElements)) > MostElements) header.Fail("the template is too large");
 
@@ -175,7 +182,7 @@ void TemplateExpander::ExpandRepeat(Elements& output, const TemplateElement& rep
         Variables inner = variables;
         inner[counter] = std::to_string(std::int64_t{WholeNumber(header, "from")} + i);
         if (!rows.empty()) {
-            for (const auto& [name, value] : Substituted(*rows[i], inner).attributes) inner[name] = value;
+            for (const auto& [name, value] : Substituted(*rows[i % rows.size()], inner).attributes) inner[name] = value;
         }
         for (const TemplateElement& child : repeat.children) ExpandInto(output, child, inner);
     }
@@ -185,7 +192,7 @@ TemplateElement TemplateExpander::ExpandInclude(TemplateElement include) {
     const TemplateElement& root = Parsed(include.Get("src") + ".xml", include);
     TakeAttribute(include, "src");
 
-    Variables arguments;
+    Variables arguments = _everywhere;
     for (const TemplateElement& params : root.children) {
         if (params.tag != "Params") continue;
         for (const auto& [name, fallback] : params.attributes) {
