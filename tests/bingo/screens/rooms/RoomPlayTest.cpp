@@ -3,6 +3,7 @@
 #include "bingo/engine/BingoEngine.h"
 #include "drive/Autoplayer.h"
 #include "support/AppTest.h"
+#include "support/ShippedLevels.h"
 
 namespace velmor {
 namespace {
@@ -21,7 +22,14 @@ TEST_P(RoomPlayTest, TapsLeadFromTheMapToTheSummary) {
     EXPECT_EQ(SizeOf(Require(BingoEngine::LastEngine).PanelDatas), cards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::Range(2, 12), testing::Values(4, 6)));
+/// Every room but the first, whose rounds the tutorial and the driver's scripts play.
+std::vector<int> LaterRooms() {
+    std::vector<int> levels = ShippedLevelsOf();
+    std::erase(levels, 1);
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::ValuesIn(LaterRooms()), testing::Values(4, 6)));
 
 }  // namespace
 }  // namespace velmor
