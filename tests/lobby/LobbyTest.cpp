@@ -9,6 +9,8 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/Image.h"
+#include "shared/tables/TableDataMannager.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -41,6 +43,21 @@ TEST_F(Lobby, OneRoomUnlocksAtEachEntryAndIsScrolledIntoView) {
     EnterAgain();
     EXPECT_NEAR(CenterOf(*Find("Level3")).y, firstRoomHeight, 1);
     Show("map-unlocked");
+}
+
+TEST_F(Lobby, TheMapHasASlotForEachRoomAndArtAsLongAsItsSlots) {
+    const int rooms = SizeOf(*TableDataMannager::I().GetTableRowDatas<GameLevelConfig>());
+    EXPECT_EQ(Find("LevelItems")->ChildCount(), rooms);
+    const Ref<Node> land = Find("Contaner/Land");
+    float length = 0;
+    for (const Ref<Node>& tile : land->Children()) {
+        EXPECT_EQ(tile->Size(), Require(tile->Get<Image>()->GetSprite()).size) << tile->Name();
+        length += tile->Size().y;
+    }
+    EXPECT_NEAR(length, land->Size().y, 0.01f);
+    // The last room's name stays clear of the top bar when the map is scrolled to its end.
+    const Rect top = Find(fmt::format("Level{}", rooms))->WorldBounds();
+    EXPECT_GT(Find("Contaner")->WorldBounds().YMax() - top.YMax(), 120);
 }
 
 TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {
