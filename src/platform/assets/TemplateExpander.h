@@ -13,11 +13,11 @@ namespace velmor {
 class TemplateExpander {
 public:
     /// The styles are those of all files below "Styles/". Every file sees the variables of the `<Params>` in
-    /// "Variables.xml", when the source has one, and those given.
+    /// "Shared/Variables.xml", when the source has one, and those given.
     explicit TemplateExpander(const AssetSource& source, Variables given = {});
 
     /// The file whose variables every file sees, such as what the content build learns from the tables.
-    static constexpr char VariablesFile[] = "Variables.xml";
+    static constexpr char VariablesFile[] = "Shared/Variables.xml";
 
     TemplateElement Expand(const std::string& file);
 

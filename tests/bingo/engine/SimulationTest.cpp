@@ -98,6 +98,13 @@ const RoomOdds rooms[]{
 INSTANTIATE_TEST_SUITE_P(All, RoomSimulationTest, testing::ValuesIn(rooms),
                          [](const auto& info) { return std::string(info.param.room); });
 
+TEST_F(EngineTest, EveryRoomOfTheLevelTableHasTheOddsItMustKeep) {
+    for (const LevelConfigPtr& row : *TableDataMannager::I().GetTableRowDatas<GameLevelConfig>()) {
+        EXPECT_EQ(std::ranges::count(rooms, row->SpecialName, &RoomOdds::room), 1)
+            << row->SpecialName << " needs a line in the table above";
+    }
+}
+
 using CareerTest = EngineTest;
 
 TEST_F(CareerTest, ANewPlayerOpensTheThirdRoomSoonAndAllInAboutSixtyRounds) {

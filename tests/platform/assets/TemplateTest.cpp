@@ -24,7 +24,7 @@ TEST_F(Template, IncludesTakeParametersOverridesAndEdits) {
 }
 
 TEST_F(Template, EveryFileSeesTheSharedVariablesAndACountTakesRowsInTurn) {
-    assets->files["Variables.xml"] = R"(<Params rows.Rooms="5"/>)";
+    assets->files[TemplateExpander::VariablesFile] = R"(<Params rows.Rooms="5"/>)";
     assets->files["Dot.xml"] = R"(<Node name="Dot${rows.Rooms}"/>)";
     const Ref<Node> root = Build(R"(<Node><Include src="Dot"/>
         <Repeat count="${rows.Rooms}"><With colour="red"/><With colour="blue"/><Node name="${colour}${i}"/></Repeat>
