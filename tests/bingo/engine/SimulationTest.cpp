@@ -126,7 +126,9 @@ TEST_F(CareerTest, ANewPlayerOpensTheThirdRoomSoonAndAllInAboutSixtyRounds) {
         }
         EXPECT_LE(openedAfter.at(3), 5);
         ASSERT_TRUE(openedAfter.contains(last)) << "room " << last << " is still locked after 100 rounds";
-        EXPECT_THAT(openedAfter.at(last), testing::AllOf(testing::Ge(50), testing::Le(65)));
+        EXPECT_THAT(openedAfter.at(last), testing::AllOf(testing::Ge(50), testing::Le(65)))
+            << "the last room's UnlockLevel decides when it opens, and the career is planned to open every room in "
+               "about sixty rounds";
         EXPECT_GE(poorest, 0) << "the default bet must stay affordable without the store";
     }
 }
