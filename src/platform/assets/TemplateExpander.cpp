@@ -50,15 +50,6 @@ private:
     int _line = 1;
 };
 
-/// The element without its children, with its variables filled in.
-TemplateElement Substituted(const TemplateElement& element, const Variables& variables) {
-    TemplateElement result = element.Leaf(element.tag, Substitute(element.text, variables, element));
-    for (const auto& [name, value] : element.attributes) {
-        result.attributes.emplace_back(name, Substitute(value, variables, element));
-    }
-    return result;
-}
-
 std::optional<std::string> TakeAttribute(TemplateElement& element, std::string_view name) {
     const std::string* found = element.Find(name);
     if (!found) return std::nullopt;
@@ -129,7 +120,7 @@ TemplateExpander::TemplateExpander(const AssetSource& source, Variables given)
 
 TemplateElement TemplateExpander::Expand(const std::string& file) {
     _depth = _elementCount = 0;
-    return ExpandRoot(Parsed(file, {.file = file}), _everywhere);
+    return ExpandRoot(Parsed(file, {.file = file}), {});
 }
 
 const TemplateElement& TemplateExpander::Parsed(const std::string& file, const TemplateElement& requester) {
@@ -143,7 +134,7 @@ TemplateElement TemplateExpander::ExpandRoot(const TemplateElement& root, Variab
     for (const TemplateElement& params : root.children) {
         if (params.tag != "Params") continue;
         for (const auto& [name, value] : params.attributes)
-            variables.emplace(name, Substitute(value, variables, params));
+            variables.emplace(name, Substitute(value, variables, params, _everywhere));
     }
     Elements output;
     ExpandInto(output, root, variables);
@@ -192,7 +183,7 @@ TemplateElement TemplateExpander::ExpandInclude(TemplateElement include) {
     const TemplateElement& root = Parsed(include.Get("src") + ".xml", include);
     TakeAttribute(include, "src");
 
-    Variables arguments = _everywhere;
+    Variables arguments;
     for (const TemplateElement& params : root.children) {
         if (params.tag != "Params") continue;
         for (const auto& [name, fallback] : params.attributes) {
@@ -201,6 +192,14 @@ TemplateElement TemplateExpander::ExpandInclude(TemplateElement include) {
     }
     TemplateElement result = ExpandRoot(root, std::move(arguments));
     Overlay(result, std::move(include));
+    return result;
+}
+
+TemplateElement TemplateExpander::Substituted(const TemplateElement& element, const Variables& variables) const {
+    TemplateElement result = element.Leaf(element.tag, Substitute(element.text, variables, element, _everywhere));
+    for (const auto& [name, value] : element.attributes) {
+        result.attributes.emplace_back(name, Substitute(value, variables, element, _everywhere));
+    }
     return result;
 }
 

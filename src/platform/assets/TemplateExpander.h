@@ -30,6 +30,8 @@ private:
     void ExpandRepeat(Elements& output, const TemplateElement& repeat, const Variables& variables);
     TemplateElement ExpandInclude(TemplateElement include);
     void ApplyStyles(TemplateElement& element) const;
+    /// The element without its children, with its variables filled in.
+    TemplateElement Substituted(const TemplateElement& element, const Variables& variables) const;
 
     const AssetSource& _source;
     std::map<std::string, TemplateElement> _files;
