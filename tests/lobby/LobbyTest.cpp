@@ -9,6 +9,8 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/Image.h"
+#include "shared/tables/TableDataMannager.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -52,8 +54,24 @@ TEST_F(EveryRoomOpen, ShowsNoPadlock) {
     });
     ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
     Wait(1.5f);
-    EXPECT_TRUE(TryFind("Level11/LevelItem"));
+    const int rooms = SizeOf(*TableDataMannager::I().GetTableRowDatas<GameLevelConfig>());
+    EXPECT_TRUE(TryFind(fmt::format("Level{}/LevelItem", rooms)));
     EXPECT_THAT(FindAll("LevelItem/LockObj"), testing::IsEmpty());
+}
+
+TEST_F(Lobby, TheMapHasASlotForEachRoomAndArtAsLongAsItsSlots) {
+    const int rooms = SizeOf(*TableDataMannager::I().GetTableRowDatas<GameLevelConfig>());
+    EXPECT_EQ(Find("LevelItems")->ChildCount(), rooms);
+    const Ref<Node> land = Find("Contaner/Land");
+    float length = 0;
+    for (const Ref<Node>& tile : land->Children()) {
+        EXPECT_EQ(tile->Size(), Require(tile->Get<Image>()->GetSprite()).size) << tile->Name();
+        length += tile->Size().y;
+    }
+    EXPECT_NEAR(length, land->Size().y, 0.01f);
+    // The last room's name stays clear of the top bar when the map is scrolled to its end.
+    const Rect top = Find(fmt::format("Level{}", rooms))->WorldBounds();
+    EXPECT_GT(Find("Contaner")->WorldBounds().YMax() - top.YMax(), 120);
 }
 
 TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {

@@ -33,6 +33,7 @@ private:
 class SceneTest : public HostTest {
 protected:
     SceneTest() {
+        CheckContentBuild(ShippedContentFolder());
         RegisterPlatform();
         AssetLibrary::Resources().SetSource(assets);
     }

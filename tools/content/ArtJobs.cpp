@@ -19,6 +19,8 @@ using Surface = CHandle<cairo_surface_t, cairo_surface_destroy>;
 using Cairo = CHandle<cairo_t, cairo_destroy>;
 
 constexpr float DefaultResolution = 2;
+/// In pixels: what every graphics card takes as one texture.
+constexpr float LongestSide = 4000;
 
 /// The SVG library paints colour glyphs black, so they go in as pictures.
 std::string EmojiAsDataUri(const std::string& glyph) {
@@ -86,9 +88,14 @@ void Rasterise(const TemplateElement& svg, int width, int height, const fs::path
 
 ContentJob SpriteJob(const std::string& path, TemplateElement svg, const std::vector<TemplateElement>& definitions) {
     const Vec2 size{Attribute(svg, "width", 0.0f), Attribute(svg, "height", 0.0f)};
-    const Vec2 pixels = size * Attribute(svg, "resolution", DefaultResolution);
-    if (pixels.x < 1 || pixels.y < 1 || pixels.x > 4000 || pixels.y > 4000)
-        svg.Fail("a sprite is 1 to 4000 pixels a side");
+    const float resolution = Attribute(svg, "resolution", DefaultResolution);
+    const Vec2 pixels = size * resolution;
+    if (pixels.x < 1 || pixels.y < 1 || pixels.x > LongestSide || pixels.y > LongestSide) {
+        svg.Fail(
+            fmt::format("a sprite is 1 to {} pixels a side, and its width and height of {} × {} at resolution {} "
+                        "make {} × {}: change \"width\", \"height\" or \"resolution\", or cut it into sprites",
+                        LongestSide, size.x, size.y, resolution, std::lround(pixels.x), std::lround(pixels.y)));
+    }
     const int width = static_cast<int>(std::lround(pixels.x));
     const int height = static_cast<int>(std::lround(pixels.y));
     const Edges border = Attribute(svg, "border", Edges{});
@@ -107,9 +114,9 @@ ContentJob SpriteJob(const std::string& path, TemplateElement svg, const std::ve
 
 }  // namespace
 
-std::vector<ContentJob> PlanArt(const fs::path& folder) {
+std::vector<ContentJob> PlanArt(const fs::path& folder, Variables& everywhere) {
     const FolderSource source({folder});
-    TemplateExpander expander(source);
+    TemplateExpander expander(source, everywhere);
     const TemplateElement shared = expander.Expand("SharedDefs.xml");
 
     std::vector<ContentJob> jobs;

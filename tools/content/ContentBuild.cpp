@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/assets/AssetSource.h"
+
 namespace velmor {
 namespace fs = std::filesystem;
 namespace {
@@ -32,7 +34,8 @@ void DeleteLeftovers(const fs::path& folder, const std::set<std::string>& wanted
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().lexically_relative(folder).generic_string();
         // The bundles are packed afterwards, by a run of their own.
-        const bool isWanted = wanted.contains(path) || path.starts_with(std::string(BundleFolder) + "/");
+        const bool isWanted =
+            wanted.contains(path) || path == FailedBuildMark || path.starts_with(std::string(BundleFolder) + "/");
         if (entry.is_regular_file() && !isWanted) leftovers.push_back(entry.path());
     }
     for (const fs::path& file : leftovers) fs::remove(file);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Substitution.h"
+
 namespace velmor {
 
 /// The folder of the bundles within the built content, and the name of the bundle that holds the manifest.

@@ -65,9 +65,9 @@ ContentJob SoundJob(const std::string& output, const TemplateElement& recipe) {
 
 }  // namespace
 
-std::vector<ContentJob> PlanSound(const fs::path& folder) {
+std::vector<ContentJob> PlanSound(const fs::path& folder, Variables& everywhere) {
     const FolderSource source({folder});
-    TemplateExpander expander(source);
+    TemplateExpander expander(source, everywhere);
     std::vector<ContentJob> jobs;
     for (const std::string& file : source.List("")) {
         const TemplateElement root = expander.Expand(file);

@@ -15,7 +15,7 @@ std::string OutputOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::vector<ContentJob> PlanTables(const std::filesystem::path& folder) {
+std::vector<ContentJob> PlanTables(const std::filesystem::path& folder, Variables& everywhere) {
     const FolderSource source({folder});
     const auto read = [&](const std::string& file) {
         return StringHelper::Utf8ToString(source.Read(file).value_or(Bytes()));
@@ -26,7 +26,9 @@ std::vector<ContentJob> PlanTables(const std::filesystem::path& folder) {
     std::vector<ContentJob> jobs{FileJob(OutputOf(SchemaFile), read(SchemaFile))};
     for (const std::string& file : source.List("")) {
         if (!file.ends_with(".table")) continue;
-        const Bytes workbook = CompileTable(schema, folder / file, read(file));
+        int rows = 0;
+        const Bytes workbook = CompileTable(schema, folder / file, read(file), &rows);
+        everywhere["rows." + std::filesystem::path(file).stem().string()] = std::to_string(rows);
         jobs.push_back(FileJob(OutputOf(file), {workbook.begin(), workbook.end()}));
     }
     return jobs;

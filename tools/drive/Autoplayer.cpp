@@ -2,12 +2,15 @@
 
 #include <fmt/ranges.h>
 
+#include "app/player/PlayerGD.h"
 #include "bingo/engine/CallNumberManager.h"
 #include "bingo/engine/ClassicBingoEngine.h"
+#include "bingo/engine/QVPCD.h"
 #include "bingo/screens/BingoGameMainBase.h"
 #include "bingo/screens/BingoGrid.h"
 #include "bingo/screens/BingoPanelBaseCtrl.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LevelMapUICtrl.h"
 #include "platform/widgets/Button.h"
 
 namespace velmor {
@@ -15,6 +18,7 @@ namespace {
 
 constexpr float ReactionSeconds = 0.2f;
 constexpr int MostActionsPerRound = 6000;
+constexpr int MostSwipesInVain = 3;
 constexpr const char* Summary = "SummaryUI";
 
 /// The way past each window that asks something, in the order of preference.
@@ -41,7 +45,7 @@ std::string OpenWindows() {
 }  // namespace
 
 void Autoplayer::Play(int rounds) {
-    for (int round = 1; round <= rounds; ++round) {
+    for (int round = 1; round <= rounds;) {
         bool hasBegun = false;
         for (int actions = 0; !hasBegun || !_host.TryFind(Summary); ++actions) {
             if (actions == MostActionsPerRound)
@@ -50,6 +54,8 @@ void Autoplayer::Play(int rounds) {
             Act();
             _host.Wait(ReactionSeconds);
         }
+        // The tutorial leads a new player into a room of its own choosing first.
+        round += ClassicBingoEngine::LevelConfig->Level == _level;
     }
 }
 
@@ -91,13 +97,36 @@ bool Autoplayer::PlaceBet() {
 }
 
 bool Autoplayer::EnterRoom() {
+    if (!_host.TryFind("LevelMapUI")) return false;
+    CheckRoomOpens();
     const Ref<Node> room = _host.TryFind(fmt::format("Level{}", _level));
     if (!room) return false;
     const float height = _host.CenterOf(*room).y / Scene::Current().screenSize.y;
     if (height > 0.2f && height < 0.8f) return TryTap(room->Name());
     Swipe({0.5f, 0.5f}, {0.5f, height > 0.5f ? 0.35f : 0.65f});
     _host.Wait(1);
+    // A map shorter than its rooms leaves the last ones where no swipe brings them.
+    _swipesInVain = _host.CenterOf(*room).y / Scene::Current().screenSize.y == height ? _swipesInVain + 1 : 0;
+    if (_swipesInVain == MostSwipesInVain) {
+        throw std::runtime_error(
+            fmt::format("no swipe brings room {} into reach: it stays at {:.0f}% of the screen's "
+                        "height, beyond the end of the map",
+                        _level, height * 100));
+    }
     return true;
+}
+
+void Autoplayer::CheckRoomOpens() const {
+    const LevelConfigPtr room = QVPCD::GetBigLevelConfig(_level);
+    if (!room) throw std::runtime_error(fmt::format("the level table has no room {}", _level));
+    if (LevelMapUICtrl::CheckLlevelIsOpen(_level)) return;
+    const int opensAt = room->UnlockLevel;
+    // A room that the player has reached opens with an animation on the map.
+    if (PlayerGD::r().PlayerLevel >= opensAt) return;
+    throw std::runtime_error(
+        fmt::format("room {} is locked: it opens at level {}, and the player is at level {} "
+                    "(--open-levels opens every room)",
+                    _level, opensAt, PlayerGD::r().PlayerLevel));
 }
 
 bool Autoplayer::PlayCards(const BingoGameMainBase& screen) {

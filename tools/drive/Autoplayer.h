@@ -12,7 +12,8 @@ class Autoplayer {
 public:
     Autoplayer(HeadlessHost& host, int level, int cards) : _host(host), _level(level), _cards(cards) {}
 
-    /// Returns at the last round's summary. Throws when a round takes unreasonably long.
+    /// Returns at the summary of the last round in the room; rounds elsewhere, such as the tutorial's, do not
+    /// count. Throws when a round takes unreasonably long, or saying why the room cannot be reached.
     void Play(int rounds);
 
 private:
@@ -23,6 +24,8 @@ private:
     bool LeaveStore();
     bool PlaceBet();
     bool EnterRoom();
+    /// Throws when the room is locked and the player's level does not open it.
+    void CheckRoomOpens() const;
     bool PlayCards(const BingoGameMainBase& screen);
     /// Between two points given as fractions of the screen.
     void Swipe(Vec2 from, Vec2 to);
@@ -30,6 +33,7 @@ private:
     HeadlessHost& _host;
     int _level;
     int _cards;
+    int _swipesInVain = 0;
 };
 
 }  // namespace velmor

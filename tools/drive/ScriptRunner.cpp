@@ -5,9 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/defines/UITypeDefine.h"
 #include "drive/Autoplayer.h"
 #include "drive/Monkey.h"
-#include "drive/Screens.h"
 #include "framework/ui/UIManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Text.h"

@@ -1,5 +1,6 @@
 #include "app/defines/UITypeDefine.h"
 
+#include <map>
 #include <vector>
 
 #include "shared/core/RestartHooks.h"
@@ -48,38 +49,55 @@ GameAssetPtr Page(const std::string& folder, const std::string& name) {
     return Define<UIGameAsset>(folder, name, true, true);
 }
 
+std::map<std::string, GameAssetPtr>& ByName() {
+    static std::map<std::string, GameAssetPtr> screens;
+    return screens;
+}
+
+GameAssetPtr Named(const std::string& name, GameAssetPtr address) {
+    ByName().emplace(name, address);
+    return address;
+}
+
 }  // namespace
 
-const GameAssetPtr UITypeDefine::GlobalTipUI = Overlay(Common, "TipManagerUI");
-const GameAssetPtr UITypeDefine::QuitUI = Window(Common, "QuitUI");
-const GameAssetPtr UITypeDefine::GameSetUI = Window(Common, "GameSetUI");
-const GameAssetPtr UITypeDefine::GameRateUI = Window(Common, "RateGameUI");
-const GameAssetPtr UITypeDefine::GameResUpdateUI = Window(Extra, "GameResUpdateUI");
-const GameAssetPtr UITypeDefine::AppNewVersionTipUI = Window(Extra, "AppNewVersionTipUI");
-const GameAssetPtr UITypeDefine::MoreGameUI = Window(Common, "MoreGameUI");
-const GameAssetPtr UITypeDefine::AdEarnUI = Window(Common, "AdEarnUI");
-const GameAssetPtr UITypeDefine::DailyBounsUI = Window(Common, "DailyBounsUI");
-const GameAssetPtr UITypeDefine::GameVipUI = Window(Common, "GameVipUI");
-const GameAssetPtr UITypeDefine::LoadingUI = Overlay(Common, "LoadingUI");
-const GameAssetPtr UITypeDefine::WelcomeUI = Window(Extra, "WelcomeUI");
-const GameAssetPtr UITypeDefine::HeadPicSelectUI = Window(Common, "HeadPicSelectUI");
-const GameAssetPtr UITypeDefine::NewVersionApkTipUi = Window(Extra, "NewVersionApkTipUi");
-const GameAssetPtr UITypeDefine::GameChargeUI = Window(Common, "GameChargeUI");
-const GameAssetPtr UITypeDefine::PlayerLevelUpUI = Window(Common, "PlayerLevelUpUI");
-const GameAssetPtr UITypeDefine::RewardMessageBox = Window(Extra, "RewardMessageBox");
-const GameAssetPtr UITypeDefine::PlayerChangeNameUI = Window(Extra, "PlayerInputNameUI");
-const GameAssetPtr UITypeDefine::DiscountUI = Window(Extra, "DiscountUI");
-const GameAssetPtr UITypeDefine::GameThemeUI = Window(Extra, "GameThemeUI");
-const GameAssetPtr UITypeDefine::LoginUI = Page(Login, "LoginUI");
-const GameAssetPtr UITypeDefine::LevelMapUI = Page(Common, "LevelMapUI");
-const GameAssetPtr UITypeDefine::GameMain = Page(Rounds, "BingoKivraGameMain");
-const GameAssetPtr UITypeDefine::BetSelectUI = Window(Bingo, "BetSelectUI");
-const GameAssetPtr UITypeDefine::BingoRuler = Window(Bingo, "BingoRuler");
-const GameAssetPtr UITypeDefine::ProfileUI = Window(Bingo, "ProfileUI");
-const GameAssetPtr UITypeDefine::SummaryUI = Window(Bingo, "SummaryUI");
-const GameAssetPtr UITypeDefine::NewThemeOpenUI = Window(Bingo, "NewThemeOpenUI");
-const GameAssetPtr UITypeDefine::QuestUI = Window(Bingo, "QuestUI");
-const GameAssetPtr UITypeDefine::QuestFinihTipUI = Window(Bingo, "QuestFinihTipUI");
-const GameAssetPtr UITypeDefine::RankUI = Window(Bingo, "RankUI");
+const std::map<std::string, GameAssetPtr>& ScreensByName() {
+    return ByName();
+}
+
+/// Defines the address and lists it under its name.
+#define SCREEN(name, kind, folder, asset) const GameAssetPtr UITypeDefine::name = Named(#name, kind(folder, asset))
+
+SCREEN(GlobalTipUI, Overlay, Common, "TipManagerUI");
+SCREEN(QuitUI, Window, Common, "QuitUI");
+SCREEN(GameSetUI, Window, Common, "GameSetUI");
+SCREEN(GameRateUI, Window, Common, "RateGameUI");
+SCREEN(GameResUpdateUI, Window, Extra, "GameResUpdateUI");
+SCREEN(AppNewVersionTipUI, Window, Extra, "AppNewVersionTipUI");
+SCREEN(MoreGameUI, Window, Common, "MoreGameUI");
+SCREEN(AdEarnUI, Window, Common, "AdEarnUI");
+SCREEN(DailyBounsUI, Window, Common, "DailyBounsUI");
+SCREEN(GameVipUI, Window, Common, "GameVipUI");
+SCREEN(LoadingUI, Overlay, Common, "LoadingUI");
+SCREEN(WelcomeUI, Window, Extra, "WelcomeUI");
+SCREEN(HeadPicSelectUI, Window, Common, "HeadPicSelectUI");
+SCREEN(NewVersionApkTipUi, Window, Extra, "NewVersionApkTipUi");
+SCREEN(GameChargeUI, Window, Common, "GameChargeUI");
+SCREEN(PlayerLevelUpUI, Window, Common, "PlayerLevelUpUI");
+SCREEN(RewardMessageBox, Window, Extra, "RewardMessageBox");
+SCREEN(PlayerChangeNameUI, Window, Extra, "PlayerInputNameUI");
+SCREEN(DiscountUI, Window, Extra, "DiscountUI");
+SCREEN(GameThemeUI, Window, Extra, "GameThemeUI");
+SCREEN(LoginUI, Page, Login, "LoginUI");
+SCREEN(LevelMapUI, Page, Common, "LevelMapUI");
+SCREEN(GameMain, Page, Rounds, "BingoKivraGameMain");
+SCREEN(BetSelectUI, Window, Bingo, "BetSelectUI");
+SCREEN(BingoRuler, Window, Bingo, "BingoRuler");
+SCREEN(ProfileUI, Window, Bingo, "ProfileUI");
+SCREEN(SummaryUI, Window, Bingo, "SummaryUI");
+SCREEN(NewThemeOpenUI, Window, Bingo, "NewThemeOpenUI");
+SCREEN(QuestUI, Window, Bingo, "QuestUI");
+SCREEN(QuestFinihTipUI, Window, Bingo, "QuestFinihTipUI");
+SCREEN(RankUI, Window, Bingo, "RankUI");
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/res/GameAsset.h"
 
 namespace velmor {
@@ -40,5 +42,8 @@ public:
     static const GameAssetPtr QuestFinihTipUI;
     static const GameAssetPtr RankUI;
 };
+
+/// Each address above under its name, for the tools that open screens by name.
+const std::map<std::string, GameAssetPtr>& ScreensByName();
 
 }  // namespace velmor

@@ -23,6 +23,7 @@ std::runtime_error ContentMissing() {
 void Game::CheckContent() {
     std::error_code error;
     if (!std::filesystem::is_directory(ShippedContentFolder(), error)) throw ContentMissing();
+    CheckContentBuild(ShippedContentFolder());
 }
 
 void Game::PrepareDataFolder(const GameOptions& options) {
@@ -36,6 +37,7 @@ void Game::PrepareDataFolder(const GameOptions& options) {
 
 Game::Game(const GameOptions& options) {
     PrepareDataFolder(options);
+    CheckContent();
     if (options.seed) RandomSource::Seed(*options.seed);
 
     RegisterGame();

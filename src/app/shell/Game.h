@@ -16,7 +16,7 @@ public:
 
     /// The constructor's first step, for a host that wants to fail before it opens a window.
     static void PrepareDataFolder(const GameOptions& options);
-    /// Throws when the content that ships with the game is missing.
+    /// Throws when the content that ships with the game is missing, or when its last build failed.
     static void CheckContent();
 
 private:

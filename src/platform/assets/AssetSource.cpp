@@ -1,5 +1,7 @@
 #include "platform/assets/AssetSource.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -37,6 +39,14 @@ std::vector<std::string> FolderSource::List(const std::string& folder) const {
         }
     }
     return {paths.begin(), paths.end()};
+}
+
+void CheckContentBuild(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::exists(folder / FailedBuildMark, error)) return;
+    const auto why = FolderSource({folder}).Read(FailedBuildMark, 2000).value_or(Bytes());
+    throw std::runtime_error(fmt::format("the last build of the content in {} failed, so it is not used:\n{}",
+                                         folder.string(), std::string(why.begin(), why.end())));
 }
 
 fs::path ShippedContentFolder() {

@@ -35,4 +35,11 @@ private:
 /// The content that ships with the program: "../share/bingo-velmor", seen from the running executable.
 std::filesystem::path ShippedContentFolder();
 
+/// The file that a content build leaves in its output until it has succeeded, holding what went wrong.
+inline constexpr char FailedBuildMark[] = ".failed";
+
+/// Throws when the last build of the content in the folder failed or was cut short, saying why: what it left is
+/// partly old and partly missing, and must not be used unnoticed.
+void CheckContentBuild(const std::filesystem::path& folder);
+
 }  // namespace velmor

@@ -10,10 +10,18 @@
 namespace velmor {
 namespace {
 
+const std::string* Find(std::string_view name, const Variables& variables, const Variables& everywhere) {
+    for (const Variables* scope : {&variables, &everywhere}) {
+        if (const auto variable = scope->find(name); variable != scope->end()) return &variable->second;
+    }
+    return nullptr;
+}
+
 class Arithmetic {
 public:
-    Arithmetic(std::string_view text, const Variables& variables, const TemplateElement& where)
-        : _text(text), _rest(text), _variables(variables), _where(where) {}
+    Arithmetic(std::string_view text, const Variables& variables, const Variables& everywhere,
+               const TemplateElement& where)
+        : _text(text), _rest(text), _variables(variables), _everywhere(everywhere), _where(where) {}
 
     double Evaluate() {
         constexpr std::size_t longest = 400;  // bounds the recursion
@@ -47,7 +55,7 @@ private:
             return value;
         }
         const std::string_view word = TakeWord();
-        if (const auto variable = _variables.find(word); variable != _variables.end()) return Number(variable->second);
+        if (const std::string* variable = Find(word, _variables, _everywhere)) return Number(*variable);
         if (word == "floor") return std::floor(Factor());
         if (word == "abs") return std::abs(Factor());
         if (word == "sin") return std::sin(Factor() * std::numbers::pi / 180);
@@ -81,23 +89,27 @@ private:
     std::string_view _text;
     std::string_view _rest;
     const Variables& _variables;
+    const Variables& _everywhere;
     const TemplateElement& _where;
 };
 
-std::string ValueOf(std::string_view expression, const Variables& variables, const TemplateElement& where) {
-    if (const auto variable = variables.find(expression); variable != variables.end()) return variable->second;
-    const double value = Arithmetic(expression, variables, where).Evaluate();
+std::string ValueOf(std::string_view expression, const Variables& variables, const Variables& everywhere,
+                    const TemplateElement& where) {
+    if (const std::string* variable = Find(expression, variables, everywhere)) return *variable;
+    const double value = Arithmetic(expression, variables, everywhere, where).Evaluate();
     return fmt::format("{}", std::round(value * 1e4) / 1e4 + 0.0);  // adding zero turns -0 into 0
 }
 
 }  // namespace
 
-std::string Substitute(std::string_view text, const Variables& variables, const TemplateElement& where) {
+std::string Substitute(std::string_view text, const Variables& variables, const TemplateElement& where,
+                       const Variables& everywhere) {
     std::string result;
     for (auto open = text.find("${"); open != std::string_view::npos; open = text.find("${")) {
         const auto close = text.find('}', open);
         if (close == std::string_view::npos) where.Fail("\"${\" is never closed");
-        result.append(text.substr(0, open)).append(ValueOf(text.substr(open + 2, close - open - 2), variables, where));
+        result.append(text.substr(0, open))
+            .append(ValueOf(text.substr(open + 2, close - open - 2), variables, everywhere, where));
         text.remove_prefix(close + 1);
     }
     return result.append(text);

@@ -50,15 +50,6 @@ private:
     int _line = 1;
 };
 
-/// The element without its children, with its variables filled in.
-TemplateElement Substituted(const TemplateElement& element, const Variables& variables) {
-    TemplateElement result = element.Leaf(element.tag, Substitute(element.text, variables, element));
-    for (const auto& [name, value] : element.attributes) {
-        result.attributes.emplace_back(name, Substitute(value, variables, element));
-    }
-    return result;
-}
-
 std::optional<std::string> TakeAttribute(TemplateElement& element, std::string_view name) {
     const std::string* found = element.Find(name);
     if (!found) return std::nullopt;
@@ -110,7 +101,13 @@ void Overlay(TemplateElement& base, TemplateElement changes) {
 
 }  // namespace
 
-TemplateExpander::TemplateExpander(const AssetSource& source) : _source(source) {
+TemplateExpander::TemplateExpander(const AssetSource& source, Variables given)
+    : _source(source), _everywhere(std::move(given)) {
+    if (_source.Read(VariablesFile, 0)) {
+        const TemplateElement& file = Parsed(VariablesFile, {.file = VariablesFile});
+        if (file.tag != "Params") file.Fail("holds one <Params> element");
+        for (const auto& [name, value] : file.attributes) _everywhere.emplace(name, value);
+    }
     for (const std::string& file : _source.List("Styles")) {
         for (TemplateElement style : Parsed(file, {.file = file}).children) {
             const std::string name = style.Get("name");
@@ -137,7 +134,7 @@ TemplateElement TemplateExpander::ExpandRoot(const TemplateElement& root, Variab
     for (const TemplateElement& params : root.children) {
         if (params.tag != "Params") continue;
         for (const auto& [name, value] : params.attributes)
-            variables.emplace(name, Substitute(value, variables, params));
+            variables.emplace(name, Substitute(value, variables, params, _everywhere));
     }
     Elements output;
     ExpandInto(output, root, variables);
@@ -166,7 +163,8 @@ void TemplateExpander::ExpandRepeat(Elements& output, const TemplateElement& rep
     for (const TemplateElement& child : repeat.children) {
         if (child.tag == "With") rows.push_back(&child);
     }
-    const int count = rows.empty() ? WholeNumber(header, "count") : SizeOf(rows);
+    // With a count as well, the rows are taken in turn, from the first again after the last.
+    const int count = rows.empty() || header.Find("count") ? WholeNumber(header, "count") : SizeOf(rows);
     if (rows.empty() && !header.Find("count")) header.Fail("<Repeat> needs a count or <With> rows");
     if ((_elementCount += std::clamp(count, 0, MostElements)) > MostElements) header.Fail("the template is too large");
 
@@ -175,7 +173,7 @@ void TemplateExpander::ExpandRepeat(Elements& output, const TemplateElement& rep
         Variables inner = variables;
         inner[counter] = std::to_string(std::int64_t{WholeNumber(header, "from")} + i);
         if (!rows.empty()) {
-            for (const auto& [name, value] : Substituted(*rows[i], inner).attributes) inner[name] = value;
+            for (const auto& [name, value] : Substituted(*rows[i % rows.size()], inner).attributes) inner[name] = value;
         }
         for (const TemplateElement& child : repeat.children) ExpandInto(output, child, inner);
     }
@@ -194,6 +192,14 @@ TemplateElement TemplateExpander::ExpandInclude(TemplateElement include) {
     }
     TemplateElement result = ExpandRoot(root, std::move(arguments));
     Overlay(result, std::move(include));
+    return result;
+}
+
+TemplateElement TemplateExpander::Substituted(const TemplateElement& element, const Variables& variables) const {
+    TemplateElement result = element.Leaf(element.tag, Substitute(element.text, variables, element, _everywhere));
+    for (const auto& [name, value] : element.attributes) {
+        result.attributes.emplace_back(name, Substitute(value, variables, element, _everywhere));
+    }
     return result;
 }
 

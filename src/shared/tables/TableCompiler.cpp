@@ -47,13 +47,20 @@ class SheetCompiler {
 public:
     SheetCompiler(const ExcelTablesConfig& schema, const TableLayout& layout) : _schema(schema), _layout(layout) {}
 
+    int rows = 0;
+
     Bytes Compile(const std::string& file, std::string_view text) {
         int row = 0;
         for (const std::string& line : StringHelper::Split(text, '\n')) {
             ++row;
             if (const auto trimmed = StringHelper::Trim(line); trimmed.empty() || trimmed[0] == '#') continue;
             try {
-                _header.empty() ? ReadHeader(SplitCells(line)) : WriteRow(SplitCells(line));
+                if (_header.empty()) {
+                    ReadHeader(SplitCells(line));
+                } else {
+                    WriteRow(SplitCells(line));
+                    ++rows;
+                }
             } catch (const std::exception& error) {
                 Fail(fmt::format("{}: row {}, column {}: {}", file, row, _column, error.what()));
             }
@@ -156,7 +163,8 @@ private:
 
 }  // namespace
 
-Bytes CompileTable(const ExcelTablesConfig& schema, const std::filesystem::path& file, std::string_view text) {
+Bytes CompileTable(const ExcelTablesConfig& schema, const std::filesystem::path& file, std::string_view text,
+                   int* rows) {
     const std::string name = file.stem();
     const TableLayout* layout = schema.SheetNameToTable(name, name);
     if (!layout) Fail(fmt::format("{}: the schema has no table {}", file.string(), name));
@@ -164,7 +172,9 @@ Bytes CompileTable(const ExcelTablesConfig& schema, const std::filesystem::path&
     ByteWriter workbook;
     workbook.WriteByte(1);
     workbook.WriteString(name);
-    workbook.WriteBytes(SheetCompiler(schema, *layout).Compile(file, text));
+    SheetCompiler sheet(schema, *layout);
+    workbook.WriteBytes(sheet.Compile(file, text));
+    if (rows) *rows = sheet.rows;
     return workbook.ToBytes();
 }
 

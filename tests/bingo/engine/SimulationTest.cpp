@@ -98,16 +98,24 @@ const RoomOdds rooms[]{
 INSTANTIATE_TEST_SUITE_P(All, RoomSimulationTest, testing::ValuesIn(rooms),
                          [](const auto& info) { return std::string(info.param.room); });
 
+TEST_F(EngineTest, EveryRoomOfTheLevelTableHasTheOddsItMustKeep) {
+    for (const LevelConfigPtr& row : *TableDataMannager::I().GetTableRowDatas<GameLevelConfig>()) {
+        EXPECT_EQ(std::ranges::count(rooms, row->SpecialName, &RoomOdds::room), 1)
+            << row->SpecialName << " needs a line in the table above";
+    }
+}
+
 using CareerTest = EngineTest;
 
 TEST_F(CareerTest, ANewPlayerOpensTheThirdRoomSoonAndAllInAboutSixtyRounds) {
+    const int last = TableDataMannager::I().GetTableRowDatas<GameLevelConfig>()->back()->Level;
     for (int seed = 1; seed <= 8; ++seed) {
         PDM::ChangeAccount("player" + std::to_string(seed));
         RandomSource::Seed(seed);
         std::map<int, int> openedAfter;
         std::int64_t poorest = PlayerGD::r().DiamonCount;
         std::int64_t spent = 0;
-        for (int played = 0; played < 100 && !openedAfter.contains(11); ++played) {
+        for (int played = 0; played < 100 && !openedAfter.contains(last); ++played) {
             const int newest = QVPCD::GetCanUnlockBigLevel(PlayerGD::r().PlayerLevel);
             openedAfter.try_emplace(newest, played);
             spent += 2 * BingoEngine::PerCardBet;
@@ -117,7 +125,10 @@ TEST_F(CareerTest, ANewPlayerOpensTheThirdRoomSoonAndAllInAboutSixtyRounds) {
             round.engine->Summary();
         }
         EXPECT_LE(openedAfter.at(3), 5);
-        EXPECT_THAT(openedAfter.at(11), testing::AllOf(testing::Ge(50), testing::Le(65)));
+        ASSERT_TRUE(openedAfter.contains(last)) << "room " << last << " is still locked after 100 rounds";
+        EXPECT_THAT(openedAfter.at(last), testing::AllOf(testing::Ge(50), testing::Le(65)))
+            << "the last room's UnlockLevel decides when it opens, and the career is planned to open every room in "
+               "about sixty rounds";
         EXPECT_GE(poorest, 0) << "the default bet must stay affordable without the store";
     }
 }

@@ -23,6 +23,19 @@ TEST_F(Template, IncludesTakeParametersOverridesAndEdits) {
     EXPECT_EQ(root->GetBelow<Text>()->FontSize(), 9);
 }
 
+TEST_F(Template, EveryFileSeesTheSharedVariablesAndACountTakesRowsInTurn) {
+    assets->files[TemplateExpander::VariablesFile] = R"(<Params rows.Rooms="5"/>)";
+    assets->files["Dot.xml"] = R"(<Node name="Dot${rows.Rooms}"/>)";
+    const Ref<Node> root = Build(R"(<Node><Include src="Dot"/>
+        <Repeat count="${rows.Rooms}"><With colour="red"/><With colour="blue"/><Node name="${colour}${i}"/></Repeat>
+        </Node>)");
+
+    EXPECT_TRUE(root->Find("Dot5"));
+    std::vector<std::string> names;
+    for (const Ref<Node>& child : root->Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, testing::ElementsAre("Dot5", "red0", "blue1", "red2", "blue3", "red4"));
+}
+
 TEST_F(Template, EveryMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Imgae/>", "no component"},

@@ -1,8 +1,10 @@
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoEngine.h"
+#include "bingo/engine/ClassicBingoEngine.h"
 #include "drive/Autoplayer.h"
 #include "support/AppTest.h"
+#include "support/ShippedLevels.h"
 
 namespace velmor {
 namespace {
@@ -21,7 +23,41 @@ TEST_P(RoomPlayTest, TapsLeadFromTheMapToTheSummary) {
     EXPECT_EQ(SizeOf(Require(BingoEngine::LastEngine).PanelDatas), cards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::Range(2, 12), testing::Values(4, 6)));
+using Autoplay = AppTest;
+
+TEST_F(Autoplay, ANewPlayerIsLedThroughTheTutorialsRoundAndThenIntoTheRoomAsked) {
+    Start();
+    Autoplayer(*this, 2, 1).Play(1);
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 2);
+    EXPECT_EQ(PlayerGOD::r().LastIntoLevel, 2);
+}
+
+TEST_F(Autoplay, ARoomOutOfReachIsNamedWithTheReason) {
+    Start();
+    EXPECT_THAT([&] { Autoplayer(*this, 3, 1).Play(1); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("room 3 is locked: it opens at level 4, and the player is at level 1")));
+    EXPECT_THAT([&] { Autoplayer(*this, 99, 1).Play(1); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the level table has no room 99")));
+
+    // As though the map's art and slots ended below the last room.
+    PlayerGD::w().PlayerLevel = 30;
+    const int last = ShippedLevelsOf().back();
+    const Ref<Node> slot = Find(fmt::format("Level{}", last));
+    slot->SetLocalPosition(slot->LocalPosition() + Vec2{0, 5000});
+    EXPECT_THAT([&] { Autoplayer(*this, last, 1).Play(1); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(fmt::format("no swipe brings room {} into reach", last))));
+}
+
+/// Every room but the first, whose rounds the tutorial and the driver's scripts play.
+std::vector<int> LaterRooms() {
+    std::vector<int> levels = ShippedLevelsOf();
+    std::erase(levels, 1);
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::ValuesIn(LaterRooms()), testing::Values(4, 6)));
 
 }  // namespace
 }  // namespace velmor

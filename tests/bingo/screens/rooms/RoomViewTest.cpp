@@ -5,6 +5,7 @@
 #include "platform/render/DrawOrder.h"
 #include "platform/widgets/Image.h"
 #include "support/GameScreenTest.h"
+#include "support/ShippedLevels.h"
 
 namespace velmor {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(EveryRoomViewTest, AWonCardCelebratesOnceDespiteHurriedDaubsAndAModeSwitc
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::Range(2, 11));
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::ValuesIn(ShippedLevelsOf({"SpecialBingo"})));
 
 TEST_F(RoomViewTest, GemsEndOnTheCellsThatTheRuleGaveThem) {
     Enter(Gems);

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "platform/assets/AssetSource.h"
+#include "platform/assets/TemplateExpander.h"
+#include "shared/io/ScratchFolder.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A small content source, built by the content compiler into a folder beside it.
+class ContentBuild : public testing::Test {
+protected:
+    ContentBuild() {
+        Write("tables/Config.xml", R"(<tables><table name="Rooms"><field name="Level" type="int"/></table></tables>)");
+        Write("tables/Rooms.table", "Level\n1\n2\n3\n");
+        Write("art/SharedDefs.xml", "<defs/>");
+        Write("art/Strip.svg", R"(<svg width="${100*rows.Rooms}" height="10"/>)");
+    }
+
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((Source() / file).parent_path());
+        std::ofstream(Source() / file) << text;
+    }
+
+    fs::path Source() const { return fs::path(_folder.Path()) / "source"; }
+    fs::path Output() const { return fs::path(_folder.Path()) / "output"; }
+
+    std::string Read(const std::string& file) const {
+        std::ifstream in(Output() / file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    /// Its exit code; what it says goes to the log.
+    int Build() const {
+        const fs::path compiler = fs::read_symlink("/proc/self/exe").parent_path() / "bingo-content";
+        std::vector<std::string> words{compiler, Source(), Output()};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawn(&child, compiler.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    ScratchFolder _folder{"content-build"};
+};
+
+TEST_F(ContentBuild, TheArtAndTemplatesSeeHowLongEachTableIs) {
+    ASSERT_EQ(Build(), 0);
+    EXPECT_THAT(Read(TemplateExpander::VariablesFile), testing::HasSubstr(R"(rows.Rooms="3")"));
+    EXPECT_THAT(Read("Strip.sprite"), testing::StartsWith("600 20 300 10"));
+
+    Write("tables/Rooms.table", "Level\n1\n2\n3\n4\n");
+    ASSERT_EQ(Build(), 0);
+    EXPECT_THAT(Read("Strip.sprite"), testing::StartsWith("800 20 400 10"));
+}
+
+TEST_F(ContentBuild, AFailedBuildLeavesAMarkThatStopsItsOutputBeingUsed) {
+    ASSERT_EQ(Build(), 0);
+    EXPECT_NO_THROW(CheckContentBuild(Output()));
+
+    Write("tables/Rooms.table", "Level\n1\nfour\n");
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT([&] { CheckContentBuild(Output()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Rooms.table: row 3, column Level")));
+
+    Write("tables/Rooms.table", "Level\n1\n");
+    Write("art/Strip.svg", R"(<svg width="5000" height="10"/>)");
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT(
+        [&] { CheckContentBuild(Output()); },
+        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+            testing::HasSubstr("Strip.svg:1: "), testing::HasSubstr("5000 × 10 at resolution 2 make 10000 × 20"),
+            testing::HasSubstr(R"("resolution")"))));
+
+    Write("art/Strip.svg", R"(<svg width="50" height="10"/>)");
+    EXPECT_EQ(Build(), 0);
+    EXPECT_NO_THROW(CheckContentBuild(Output()));
+}
+
+}  // namespace
+}  // namespace velmor
