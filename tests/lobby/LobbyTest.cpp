@@ -4,10 +4,12 @@
 #include "app/services/NotificationManger.h"
 #include "bingo/engine/ClassicBingoEngine.h"
 #include "framework/res/SoundManager.h"
+#include "framework/ui/CameraViewAdjust.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Image.h"
 #include "shared/tables/TableDataMannager.h"
@@ -79,6 +81,33 @@ TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {
     Tap(Camera::MainWorldToScreen().Point(name.At({0.5f, 0.15f})));  // below the picture's frame
     Wait(1);
     EXPECT_TRUE(TryFind("BetSelectUI"));
+}
+
+TEST_F(Lobby, AtAnyShapeTheBarHugsTheFramesTopAndTheBandsShowTheBackdropAlone) {
+    for (const Vec2 screen : {Vec2{750, 1000}, Vec2{3440, 1440}}) {
+        Scene::Current().screenSize = screen;
+        Step(2);
+        const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+        const Rect window = Camera::MainVisibleWorld();
+        const Rect bar = Find("TopBar")->WorldBounds();
+        EXPECT_NEAR(bar.YMax(), frame.YMax(), 0.5) << screen.x;
+        EXPECT_NEAR(bar.width, frame.width, 0.5) << screen.x;
+        EXPECT_LT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax());
+        EXPECT_GT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax() - 40) << screen.x;
+        EXPECT_LT(Find("TopBar/PlayerHeadPic")->WorldBounds().x, frame.x + 40) << screen.x;
+        EXPECT_LT(Find("Bottom/Collect")->WorldBounds().y, frame.y + 40) << screen.x;
+
+        const Rect backdrop = Find("LevelMapUI/Background")->WorldBounds();
+        EXPECT_TRUE(backdrop.Contains(window.Min()) && backdrop.Contains(window.Max() - Vec2{0.5f, 0.5f}));
+        // The map's land and rooms run on above and below, but in the bands only the backdrop is hit.
+        for (const Vec2 band : {Vec2{window.x + 2, window.Center().y}, Vec2{window.Center().x, window.YMax() - 2}}) {
+            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point(band));
+            if (window.Contains(band) && !frame.Contains(band)) {
+                EXPECT_THAT(hits, testing::ElementsAre(Find("LevelMapUI/Background"))) << screen.x;
+            }
+        }
+        Show(fmt::format("map-{}x{}", screen.x, screen.y));
+    }
 }
 
 TEST_F(Lobby, SettingsAreStoredAtOnceAndSurviveARestart) {

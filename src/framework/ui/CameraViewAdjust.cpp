@@ -12,6 +12,11 @@ void CameraViewAdjust::OnStart() {
     OnScreenChange();
 }
 
+Rect CameraViewAdjust::VisibleFrame() const {
+    const Rect window = Camera::MainVisibleWorld();
+    return RootCanvas ? RootCanvas->GetNode()->WorldBounds().Intersection(window) : window;
+}
+
 void CameraViewAdjust::OnUpdate() {
     if (Scene::Current().screenSize != _oldScreenSize) OnScreenChange();
 }

@@ -19,6 +19,9 @@ public:
 
     /// How far the root canvas is stretched; one of the two factors is 1.
     Vec2 ScaleRate() const { return _scaleRate; }
+    /// The world rectangle that screens are laid out and drawn in: the stretched root canvas, all of it in view.
+    /// Beyond it lie the bands, which only backdrops and veils reach (`FillWindow`).
+    Rect VisibleFrame() const;
 
     /// How far the canvas's aspect ratio may move from the reference's.
     float RateMaxOffset = 0.3f;

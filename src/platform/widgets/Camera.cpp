@@ -29,6 +29,11 @@ Affine Camera::MainWorldToScreen() {
     return Affine::From(screen / 2, 0, {scale, scale});
 }
 
+Rect Camera::MainVisibleWorld() {
+    const Vec2 screen = Scene::Current().screenSize;
+    return MainWorldToScreen().Inverse().Bounds({0, 0, screen.x, screen.y});
+}
+
 Affine Camera::WorldToScreen() const {
     const Vec2 screen = Scene::Current().screenSize;
     const float scale = screen.y * viewport.height / std::max(2 * orthographicSize, 1e-3f);

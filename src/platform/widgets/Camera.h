@@ -17,6 +17,8 @@ public:
     static Ref<Camera> Main();
     /// Without a main camera, the reference screen is fitted into the real one.
     static Affine MainWorldToScreen();
+    /// The world rectangle that fills the whole window through the main camera, bands and all.
+    static Rect MainVisibleWorld();
 
     Affine WorldToScreen() const;
     Vec2 WorldToScreenPoint(Vec2 point) const { return WorldToScreen().Point(point); }

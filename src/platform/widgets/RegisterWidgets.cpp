@@ -4,6 +4,7 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventTrigger.h"
+#include "platform/widgets/FillWindow.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
@@ -14,7 +15,7 @@
 namespace velmor {
 
 void RegisterWidgets() {
-    ComponentType::Register<Camera, SortingGroup, Canvas, CanvasGroup, ClipRect>();
+    ComponentType::Register<Camera, SortingGroup, Canvas, CanvasGroup, ClipRect, FillWindow>();
     ComponentType::Register<HitArea, Image, RawImage, Text>();
     ComponentType::Register<Selectable, Button, Toggle, Slider, ScrollView, EventTrigger>();
     ComponentType::Register<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, WindowFrame>();

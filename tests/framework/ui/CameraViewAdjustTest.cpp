@@ -1,6 +1,7 @@
 #include "framework/ui/CameraViewAdjust.h"
 
 #include "framework/ui/UIManager.h"
+#include "platform/widgets/Camera.h"
 #include "support/FrameworkTest.h"
 
 namespace velmor {
@@ -24,6 +25,26 @@ TEST_F(CameraViewAdjustTest, TheCanvasAndItsScalersStretchWithinBounds) {
         EXPECT_LT((backdrop->Scale() - rate * 2).Length(), 1e-4) << screen.x;
         EXPECT_LT((UIManager::UIRoot()->Size() - ReferenceSize * rate).Length(), 0.01) << screen.x;
         EXPECT_NEAR(UIManager::UICamera()->orthographicSize, 375 * zoom, 0.01) << screen.x;
+    }
+}
+
+TEST_F(CameraViewAdjustTest, TheFrameFitsTheWindowWithEqualBandsOnOneAxis) {
+    // The stage lets the canvas stretch to aspects from 1.3287 to 2.2287; beyond them the canvas is fitted.
+    const struct {
+        Vec2 screen, frame;
+    } cases[] = {{{1334, 750}, {1334, 750}},     {{700, 700}, {1334, 1004}},    {{750, 1000}, {1334, 1004}},
+                 {{1500, 3000}, {1334, 1004}},   {{1334, 500}, {1671.5f, 750}}, {{3000, 1000}, {1671.5f, 750}},
+                 {{3440, 1440}, {1671.5f, 750}}, {{2000, 1000}, {1500, 750}}};
+    for (const auto& [screen, frame] : cases) {
+        scene->screenSize = screen;
+        Step();
+        const Rect shown = CameraViewAdjust::I()->VisibleFrame();
+        const Rect window = Camera::MainVisibleWorld();
+        EXPECT_LT((shown.Size() - frame).Length(), 1) << screen.x << "x" << screen.y;
+        EXPECT_LT((shown.Center() - window.Center()).Length(), 0.01) << screen.x << "x" << screen.y;
+        EXPECT_LT((UIManager::UIRoot()->WorldBounds().Size() - shown.Size()).Length(), 0.01) << "all of it in view";
+        const Vec2 bands = window.Size() - shown.Size();
+        EXPECT_NEAR(std::min(bands.x, bands.y), 0, 0.01) << screen.x << "x" << screen.y;
     }
 }
 

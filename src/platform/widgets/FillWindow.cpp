@@ -1,0 +1,33 @@
+#include "platform/widgets/FillWindow.h"
+
+#include "platform/widgets/Camera.h"
+
+namespace velmor {
+namespace {
+
+/// How far a rectangle must grow about its origin to reach past each side of `goal`; 1 when it already does.
+float GrowthToCover(const Rect& own, const Rect& goal) {
+    const auto reach = [](float need, float has) { return has > 0 && need > has ? need / has : 1.0f; };
+    return std::max({reach(-goal.x, -own.x), reach(goal.XMax(), own.XMax()), reach(-goal.y, -own.y),
+                     reach(goal.YMax(), own.YMax()), 1.0f});
+}
+
+}  // namespace
+
+void FillWindow::OnStart() {
+    _ownSizeBeyondAnchors = OwnNode().SizeBeyondAnchors();
+    Cover();
+}
+
+void FillWindow::Cover() {
+    Node& node = OwnNode();
+    const Vec2 anchored = node.Size() - node.SizeBeyondAnchors();
+    const Vec2 own = anchored + _ownSizeBeyondAnchors;
+    const Vec2 pivot = node.Pivot();
+    const Rect ownRect{-own.x * pivot.x, -own.y * pivot.y, own.x, own.y};
+    const Rect window = node.WorldTransform().Inverse().Bounds(Camera::MainVisibleWorld());
+    const Vec2 size = own * GrowthToCover(ownRect, window);
+    if ((size - node.Size()).Length() > 0.01f) node.SetSizeBeyondAnchors(size - anchored);
+}
+
+}  // namespace velmor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/DrawOrder.h"
+#include "platform/scene/Node.h"
+
+namespace velmor {
+
+/// Carries a screen's backdrop or veil out to the window's edges, past the frame that screens are drawn in.
+/// Its subtree is drawn and hit past every clip above it, and its node grows about its pivot, keeping its shape,
+/// until it covers all that the main camera shows; it never shrinks below the size it was given.
+class FillWindow : public Component {
+public:
+    void ModifyDrawState(DrawState& state) const override { state.clip.reset(); }
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override { Cover(); }
+
+private:
+    void Cover();
+
+    Vec2 _ownSizeBeyondAnchors;
+};
+
+}  // namespace velmor

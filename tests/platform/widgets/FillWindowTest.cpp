@@ -1,0 +1,43 @@
+#include "platform/widgets/FillWindow.h"
+
+#include "platform/input/PointerRouter.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "support/SceneTest.h"
+
+namespace velmor {
+namespace {
+
+struct FillingTheWindow : SceneTest {
+    FillingTheWindow() {
+        Build(R"(<Node name="Frame" size="1334,750"><ClipRect/>
+            <Node name="Backdrop" size="1700,1000"><Image color="blue" catchesPointer="true"/><FillWindow/></Node>
+            <Node name="Veil" fill="-2000"><FillWindow/></Node>
+            <Node name="Strip" pos="0,-200" size="4000,40"><Image color="lime"/></Node></Node>)");
+    }
+};
+
+TEST_F(FillingTheWindow, ABackdropGrowsToCoverEachShapeAndShrinksBack) {
+    const struct {
+        Vec2 screen, backdrop;
+    } cases[] = {{{3000, 1000}, {2250, 1323.5f}}, {{1000, 2000}, {4535.6f, 2668}}, {{1334, 750}, {1700, 1000}}};
+    for (const auto& [screen, backdrop] : cases) {
+        scene->screenSize = screen;
+        Step();
+        EXPECT_LT((Find("Backdrop")->Size() - backdrop).Length(), 1) << screen.x << "x" << screen.y;
+        EXPECT_EQ(Find("Veil")->Size(), (Vec2{5334, 4750})) << "a veil that covers already keeps its size";
+    }
+}
+
+TEST_F(FillingTheWindow, OnlyTheBackdropIsDrawnAndHitPastTheFrame) {
+    scene->screenSize = {3000, 1000};
+    Step();
+    const Bitmap screen = SoftwareRenderer::CaptureScreen();
+    const int stripRow = 500 + 200 * 4 / 3;
+    EXPECT_EQ(screen.At(1500, stripRow), (Color32{0, 255, 0}));
+    EXPECT_EQ(screen.At(20, stripRow), (Color32{0, 0, 255})) << "the strip stops at the frame";
+    EXPECT_EQ(screen.At(2980, 20), (Color32{0, 0, 255}));
+    EXPECT_THAT(PointerRouter::Raycast({20, 500}), testing::Contains(Find("Backdrop")));
+}
+
+}  // namespace
+}  // namespace velmor
