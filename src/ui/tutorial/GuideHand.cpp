@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/widgets/Camera.h"
+#include "framework/ui/CameraViewAdjust.h"
 
 namespace velmor {
 namespace {
@@ -19,8 +19,9 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Rect GuideHand::VisibleWorld() {
-    const Vec2 screen = Scene::Current().screenSize;
-    return Camera::MainWorldToScreen().Inverse().Bounds(Rect::FromCorners({}, screen));
+    // Beyond the canvas lie the dimmed bands, which are no place for a hand.
+    const Ref<CameraViewAdjust> adjust = CameraViewAdjust::I();
+    return adjust ? adjust->VisibleFrame() : Camera::MainVisibleWorld();
 }
 
 Rect GuideHand::Reach(const Node& hand) {
