@@ -92,15 +92,22 @@ private:
         _resubmissions += Milliseconds(Clock::now() - drawn);
     }
 
-    /// A screen that the game opens itself takes the frame that asks for it and the one that shows it.
+    /// A screen that the game opens itself takes the frames from the one that makes it to the one that shows it.
     void NoteScreensShown(Clock::duration frame) {
         for (const auto& [name, screen] : ScreensByName()) {
-            const Ref<Node> shown = UIManager::I().GetUI(screen);
-            const bool isShown = shown && shown->IsActive();
-            if (isShown && !_shown[name] && ++_openings[name] == 2) NoteOpening(_lastFrame + frame);
+            const Ref<Node> made = UIManager::I().GetUI(screen);
+            const int instance = made ? made->InstanceId() : 0;
+            const bool isShown = made && made->IsActive();
+            Clock::duration& opening = _openingSoFar[name];
+            const bool underWay = opening != Clock::duration{};
+            if (isShown && !_shown[name] && ++_openings[name] == 2) NoteOpening(underWay ? opening + frame : frame);
+            // A screen kept hidden between openings is shown again in the frame that asks for it; a new one may be
+            // made a frame or more before it is shown.
+            const bool isNew = instance != _instances[name];
+            opening = made && !isShown && (isNew || underWay) ? opening + frame : Clock::duration{};
+            _instances[name] = instance;
             _shown[name] = isShown;
         }
-        _lastFrame = frame;
     }
 
     void NoteOpening(Clock::duration duration) { _slowestOpening = std::max(_slowestOpening, Milliseconds(duration)); }
@@ -113,7 +120,9 @@ private:
     std::size_t _mostDrawCalls = 0;
     std::map<std::string, bool> _shown;
     std::map<std::string, int> _openings;
-    Clock::duration _lastFrame{};
+    std::map<std::string, int> _instances;
+    /// Of a screen that was made and is not yet shown.
+    std::map<std::string, Clock::duration> _openingSoFar;
     double _slowestOpening = 0;
 };
 
