@@ -19,6 +19,6 @@ void HeadlessAutoplay(benchmark::State& state) {
         state.counters["headless_speed"] = Time().realTime / wall.count();
     });
 }
-BENCHMARK(HeadlessAutoplay)->Iterations(1)->UseRealTime();
+BENCHMARK(HeadlessAutoplay)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealTime();
 
 }  // namespace velmor

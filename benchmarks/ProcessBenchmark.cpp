@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <chrono>
 
 #include "ChildProcess.h"
@@ -16,27 +15,23 @@ constexpr int RoomCount = 11;
 constexpr int RoundsPerRoom = 10;
 constexpr int Rounds = 200;
 
-/// From starting the game's program, with a new account, to its first drawn frame; the middle of three starts.
+/// From starting the game's program, with a new account, to its first drawn frame.
 void FirstFrame(benchmark::State& state) {
     MeasureOnce(state, [&] {
-        std::vector<double> starts;
-        for (int i = 0; i < 3; ++i) {
-            const TempDataFolder folder;
-            const auto start = std::chrono::steady_clock::now();
-            ChildProcess game(ProgramFolder() / "bingo-velmor", {"--data-dir", folder.dataFolder, "--seed", "1"}, true);
-            while (true) {
-                const auto line = game.ReadErrorLine();
-                if (!line) throw std::runtime_error("the game ended before it drew a frame");
-                if (line->ends_with("the first frame is drawn")) break;
-            }
-            starts.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const TempDataFolder folder;
+        const auto start = std::chrono::steady_clock::now();
+        ChildProcess game(ProgramFolder() / "bingo-velmor", {"--data-dir", folder.dataFolder, "--seed", "1"}, true);
+        while (true) {
+            const auto line = game.ReadErrorLine();
+            if (!line) throw std::runtime_error("the game ended before it drew a frame");
+            if (line->ends_with("the first frame is drawn")) break;
         }
-        std::ranges::sort(starts);
-        state.counters["first_frame_ms"] = starts[1];
+        state.counters["first_frame_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     });
 }
-BENCHMARK(FirstFrame)->Iterations(1)->UseRealTime();
+// A start is short and its time varies most, so it is taken more often.
+BENCHMARK(FirstFrame)->Iterations(1)->Repetitions(3 * TimedRepetitions)->UseRealTime();
 
 /// The driver plays rounds through every room in turn, ten in each, and the kernel tells its memory in between.
 void MemoryOverRounds(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "MeasureOnce.h"
 #include "ThreadClock.h"
 
 #include "app/defines/ProjectDefine.h"
@@ -39,7 +40,7 @@ void ClassicRounds(benchmark::State& state) {
     RestartHooks::RunAll();
     state.counters["rounds_per_s"] = static_cast<double>(state.iterations()) / spent;
 }
-BENCHMARK(ClassicRounds);
+BENCHMARK(ClassicRounds)->Repetitions(TimedRepetitions);
 
 }  // namespace
 }  // namespace velmor

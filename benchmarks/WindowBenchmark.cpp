@@ -31,8 +31,8 @@ bool IsPlaying() {
     return round && round->Engine && round->Engine->GameState == BingoGameState::PlayIng;
 }
 
-/// Draws every frame of a session into a window, as the game's own window does, and times the parts. Each frame is
-/// drawn a second time from its finished list, for the floor that drawing alone sets.
+/// Draws every frame of a session into a window, as the game's own window does, and times the parts. Each frame of
+/// a round is drawn a second time from its finished list, for the floor that drawing alone sets.
 class FrameRecorder {
 public:
     explicit FrameRecorder(GameSession& session) : _session(session) {
@@ -60,9 +60,11 @@ public:
     }
 
     void Report(benchmark::State& state) {
+        if (_roundFrames.empty()) throw std::runtime_error("no frame of a round was drawn");
         std::ranges::sort(_roundFrames);
-        const std::size_t at = _roundFrames.size() * 99 / 100;
-        state.counters["frame_cpu_ms"] = _roundFrames.empty() ? 0 : _roundFrames[std::min(at, _roundFrames.size() - 1)];
+        const auto percentile = [&](std::size_t percent) { return _roundFrames[_roundFrames.size() * percent / 100]; };
+        state.counters["frame_cpu_ms"] = percentile(99);
+        state.counters["frame_cpu_median_ms"] = percentile(50);
         state.counters["frame_vs_floor"] = _wholeFrames / _resubmissions;
         state.counters["draw_calls"] = static_cast<double>(_mostDrawCalls);
         state.counters["screen_open_ms"] = _slowestOpening;
@@ -79,28 +81,33 @@ private:
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
         const auto drawn = Clock::now();
+        NoteScreensShown(drawn - start);
+        if (!playing) return;
+
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
-        const auto redrawn = Clock::now();
-
-        if (playing) {
-            _roundFrames.push_back((builtCpu - startCpu) * 1e3);
-            _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
-            _wholeFrames += Milliseconds(drawn - start);
-            _resubmissions += Milliseconds(redrawn - drawn);
-        }
-        NoteScreensShown(drawn - start);
+        _roundFrames.push_back((builtCpu - startCpu) * 1e3);
+        _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
+        _wholeFrames += Milliseconds(drawn - start);
+        _resubmissions += Milliseconds(Clock::now() - drawn);
     }
 
-    /// A screen that the game opens itself takes the frame that asks for it and the one that shows it.
+    /// A screen that the game opens itself takes the frames from the one that makes it to the one that shows it.
     void NoteScreensShown(Clock::duration frame) {
         for (const auto& [name, screen] : ScreensByName()) {
-            const Ref<Node> shown = UIManager::I().GetUI(screen);
-            const bool isShown = shown && shown->IsActive();
-            if (isShown && !_shown[name] && ++_openings[name] == 2) NoteOpening(_lastFrame + frame);
+            const Ref<Node> made = UIManager::I().GetUI(screen);
+            const int instance = made ? made->InstanceId() : 0;
+            const bool isShown = made && made->IsActive();
+            Clock::duration& opening = _openingSoFar[name];
+            const bool underWay = opening != Clock::duration{};
+            if (isShown && !_shown[name] && ++_openings[name] == 2) NoteOpening(underWay ? opening + frame : frame);
+            // A screen kept hidden between openings is shown again in the frame that asks for it; a new one may be
+            // made a frame or more before it is shown.
+            const bool isNew = instance != _instances[name];
+            opening = made && !isShown && (isNew || underWay) ? opening + frame : Clock::duration{};
+            _instances[name] = instance;
             _shown[name] = isShown;
         }
-        _lastFrame = frame;
     }
 
     void NoteOpening(Clock::duration duration) { _slowestOpening = std::max(_slowestOpening, Milliseconds(duration)); }
@@ -113,7 +120,9 @@ private:
     std::size_t _mostDrawCalls = 0;
     std::map<std::string, bool> _shown;
     std::map<std::string, int> _openings;
-    Clock::duration _lastFrame{};
+    std::map<std::string, int> _instances;
+    /// Of a screen that was made and is not yet shown.
+    std::map<std::string, Clock::duration> _openingSoFar;
     double _slowestOpening = 0;
 };
 
@@ -128,7 +137,7 @@ void SixCardRounds(benchmark::State& state) {
         recorder.Report(state);
     });
 }
-BENCHMARK(SixCardRounds)->Iterations(1)->UseRealTime();
+BENCHMARK(SixCardRounds)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealTime();
 
 }  // namespace
 }  // namespace velmor

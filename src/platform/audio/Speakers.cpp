@@ -88,7 +88,8 @@ std::unique_ptr<AudioOutput> OpenDevice() {
     const QuietErrorStream quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return std::make_unique<Speakers>();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Without a device the library's sound stays up until it quits: shutting it down now would wait a tenth of a
+    // second for its device watcher, on the way to the first frame.
     return nullptr;
 }
 

@@ -24,6 +24,7 @@ void Input::Read() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : _touches) touch = {touch.id, touch.position, {}, TouchPhase::Stationary};
 
+    _router.BeginFrame();
     if (!uiEnabled) _router.Cancel();
     const std::vector<Happening> posted = std::exchange(_posted, {});
     for (std::size_t i = 0; i < posted.size(); ++i) {

@@ -82,9 +82,17 @@ PointerEvent PointerRouter::EventFor(PointerButton button, Ref<Node> hit) const 
     return {.position = _position, .pressPosition = start, .button = button, .hit = std::move(hit)};
 }
 
+Ref<Node> PointerRouter::Hit() {
+    if (_hitPlace != _position) {
+        _hit = TopmostAt(_position);
+        _hitPlace = _position;
+    }
+    return _hit;
+}
+
 void PointerRouter::Move(Vec2 position) {
     const Vec2 delta = position - std::exchange(_position, position);
-    const Ref<Node> hit = TopmostAt(position);
+    const Ref<Node> hit = Hit();
     Hover(EventFor(PointerButton::Left, hit));
     for (const PointerButton button : AllButtons) {
         PointerEvent event = EventFor(button, hit);
@@ -120,7 +128,7 @@ void PointerRouter::Drag(Gesture& gesture, const PointerEvent& event) {
 
 void PointerRouter::Press(PointerButton button) {
     End(button, nullptr);
-    const Ref<Node> hit = TopmostAt(_position);
+    const Ref<Node> hit = Hit();
     Gesture& gesture = GestureOf(button) = {.held = true,
                                             .start = _position,
                                             .pressed = NearestWith<PressHandler>(hit),
@@ -130,7 +138,7 @@ void PointerRouter::Press(PointerButton button) {
 }
 
 void PointerRouter::Release(PointerButton button) {
-    End(button, TopmostAt(_position));
+    End(button, Hit());
 }
 
 void PointerRouter::End(PointerButton button, const Ref<Node>& hit) {
@@ -142,7 +150,7 @@ void PointerRouter::End(PointerButton button, const Ref<Node>& hit) {
 }
 
 void PointerRouter::Turn(Vec2 wheel) {
-    PointerEvent event = EventFor(PointerButton::Left, TopmostAt(_position));
+    PointerEvent event = EventFor(PointerButton::Left, Hit());
     event.wheel = wheel;
     Send(NearestWith<WheelHandler>(event.hit), &WheelHandler::OnWheel, event);
 }

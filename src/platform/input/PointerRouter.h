@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/input/PointerEvents.h"
@@ -13,6 +14,9 @@ public:
     /// The nodes whose graphics catch the pointer at a screen point, topmost first.
     static std::vector<Ref<Node>> Raycast(Vec2 screenPoint);
 
+    /// Starts a frame. Within one, the pointer is hit tested once for each place that it is at, and what a press,
+    /// a release or the wheel meets there is what the move there found.
+    void BeginFrame() { _hitPlace.reset(); }
     void Move(Vec2 position);
     void Press(PointerButton button);
     void Release(PointerButton button);
@@ -35,8 +39,12 @@ private:
     void Drag(Gesture& gesture, const PointerEvent& event);
     void End(PointerButton button, const Ref<Node>& hit);
     Gesture& GestureOf(PointerButton button) { return _gestures[static_cast<int>(button)]; }
+    /// The topmost node under the pointer, where it is now.
+    Ref<Node> Hit();
 
     Vec2 _position;
+    std::optional<Vec2> _hitPlace;
+    Ref<Node> _hit;
     std::array<Gesture, 3> _gestures;
     std::vector<Ref<Node>> _hovered;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/host/CHandle.h"
@@ -14,6 +15,7 @@ namespace {
 using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 Color32 Multiplied(Color32 c) {
+    if (c.a == 255) return c;
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * c.a + 127) / 255); };
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
@@ -41,15 +43,28 @@ std::optional<Bitmap> Bitmap::Decode(ByteView data) {
     if (data.empty()) return std::nullopt;
     const CHandle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())));
     if (!IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()) && !IMG_isGIF(stream.get())) return std::nullopt;
-    const Surface loaded(IMG_Load_RW(stream.get(), 0));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface surface(IMG_Load_RW(stream.get(), 0));
+    // Most pictures arrive as RGB or RGBA bytes already, which need no conversion of their own. A colour key
+    // becomes transparency only through one.
+    const auto arrivesAs = [&](Uint32 format) { return surface->format->format == format; };
+    const bool direct = surface && !SDL_HasColorKey(surface.get()) &&
+                        (arrivesAs(SDL_PIXELFORMAT_RGB24) || arrivesAs(SDL_PIXELFORMAT_RGBA32));
+    if (surface && !direct) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
-    Bitmap bitmap(surface->w, surface->h);
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        std::transform(row, row + bitmap.width, &bitmap.At(0, y), Multiplied);
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        if (arrivesAs(SDL_PIXELFORMAT_RGB24)) {
+            for (const std::uint8_t* pixel = row; pixel < row + 3 * bitmap.width; pixel += 3)
+                bitmap.pixels.push_back({pixel[0], pixel[1], pixel[2], 255});
+        } else {
+            const auto* colours = reinterpret_cast<const Color32*>(row);
+            std::transform(colours, colours + bitmap.width, std::back_inserter(bitmap.pixels), Multiplied);
+        }
     }
     return bitmap;
 }

@@ -7,6 +7,10 @@ namespace {
 
 template <class Visit>
 void Walk(const Node& node, DrawState state, const Visit& visit) {
+    // The tree lies scattered in memory: asking for what comes next before it is needed lets the waits overlap.
+    // Taking a member's address reads nothing, and the flags lie beside the lists.
+    for (const auto& child : node.OwnedChildren()) __builtin_prefetch(&child->Components());
+    for (const auto& component : node.Components()) __builtin_prefetch(component.get());
     for (const auto& component : node.Components()) {
         if (component->IsRunning()) component->ModifyDrawState(state);
     }

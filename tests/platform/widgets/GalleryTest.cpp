@@ -35,6 +35,19 @@ TEST_F(Gallery, AnswersRealTapsAndMayCloseItselfFromItsOwnHandler) {
     EXPECT_FALSE(gallery);
 }
 
+TEST_F(Gallery, EachFrameFindsWhatIsUnderThePointerAfresh) {
+    gallery->Add<GalleryView>();
+    const Ref<Node> close = Find("Close");
+    const Vec2 point = CenterOf(*close);
+    close->SetActive(false);
+    Tap(point);
+    EXPECT_TRUE(gallery);
+
+    close->SetActive(true);
+    Tap(point);
+    EXPECT_FALSE(gallery);
+}
+
 TEST_F(Gallery, ADragScrollsTheListWithoutClickingAndSpringsBack) {
     const Ref<ScrollView> list = Find("List")->Get<ScrollView>();
     int clicks = 0;
