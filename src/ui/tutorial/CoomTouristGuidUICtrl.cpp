@@ -30,14 +30,16 @@ void CoomTouristGuidUICtrl::OnCreate() {
 void CoomTouristGuidUICtrl::OnStart() {
     if (const Ref<Node> spot = OwnNode().Find("Hole")) GuideHand::KeepInView(*spot);
     InvokeAll(startEvent);
-    _hasHost = bool(touristGuideUI);
-    if (touristGuideUI) touristGuideUI->StartGuide(nowTouristGuideIndex, this);
+    if (!touristGuideUI) return;
+    SchudleManger::I().PerFrame({this, &CoomTouristGuidUICtrl::CloseWithoutHost});
+    touristGuideUI->StartGuide(nowTouristGuideIndex, this);
 }
 
-void CoomTouristGuidUICtrl::OnUpdate() {
-    if (!_hasHost || touristGuideUI || isClicked) return;
-    _hasHost = false;
+bool CoomTouristGuidUICtrl::CloseWithoutHost(float, int) {
+    if (isClicked) return false;  // it closes by itself
+    if (touristGuideUI) return true;
     UIManager::I().Close(myToutistUIAsset, true, true);
+    return false;
 }
 
 void CoomTouristGuidUICtrl::OnClickButton(float dealyClose) {

@@ -45,13 +45,13 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    /// A window whose host has gone would wait for it for ever, and the next host would find it taken: it closes.
-    void OnUpdate() override;
     void StoreAsFinished() const;
     void CloseAfter(float seconds) const;
 
 private:
-    bool _hasHost = false;
+    /// A window whose host has gone would wait for it for ever, and the next host would find it taken: it closes,
+    /// even while it is hidden, as the daub lesson is between two cells.
+    bool CloseWithoutHost(float passTime, int callTimes);
 };
 
 }  // namespace velmor

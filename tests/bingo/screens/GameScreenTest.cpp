@@ -352,9 +352,9 @@ TEST_F(GameScreenTest, TheSnowRoomsScreenCountsDownFiveSecondsAndMarksNoMisses) 
 
 class TutorialRoundTest : public GameScreenTest {
 protected:
-    void StartWithout(std::initializer_list<int> steps) {
+    void StartWithout(std::initializer_list<int> steps, int cards = 1) {
         for (const int step : steps) TouristGuideManager::SetTouristGuideState(step, -1);
-        StartRound(1);
+        StartRound(cards);
     }
 };
 
@@ -394,6 +394,23 @@ TEST_F(TutorialRoundTest, LeavingAtTheSettingsStepLeavesNoLessonBehindForTheNext
 
     StartRound(1);
     Wait(2);
+    TapCell(Cell(2));
+    Step(2);
+    EXPECT_TRUE(IsDaubed(Cell(2)));
+}
+
+TEST_F(TutorialRoundTest, LeavingBetweenTwoLessonCellsLeavesNoLessonBehindForTheNextRound) {
+    StartWithout({3, 8}, 2);
+    Wait(2);
+    TapCell(Cell(2));
+    Wait(1);
+    ASSERT_FALSE(TryFind("3"));  // hidden until the next ball
+    screen->GetNode()->Destroy();
+    Step(2);
+
+    StartRound(1);
+    Wait(2);
+    EXPECT_THAT(Caller().AleryCallNumbers, testing::ElementsAre(Cell(2)->NodeData->Number));
     TapCell(Cell(2));
     Step(2);
     EXPECT_TRUE(IsDaubed(Cell(2)));
