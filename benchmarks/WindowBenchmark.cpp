@@ -7,10 +7,10 @@
 #include "GameSession.h"
 #include "MeasureOnce.h"
 #include "ThreadClock.h"
+#include "app/defines/UITypeDefine.h"
 #include "bingo/engine/BingoEngine.h"
 #include "bingo/screens/BingoGameMainBase.h"
 #include "drive/Autoplayer.h"
-#include "drive/Screens.h"
 #include "framework/ui/UIManager.h"
 #include "platform/host/WindowRenderer.h"
 
