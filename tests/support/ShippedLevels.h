@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/assets/AssetSource.h"
@@ -36,6 +37,13 @@ inline std::vector<int> ShippedLevelsOf(std::initializer_list<std::string_view> 
         if (types.size() == 0 || std::ranges::count(types, row.LevelType) > 0) levels.push_back(row.Level);
     }
     return levels;
+}
+
+/// The player level at which every room of the shipped table is open.
+inline int LevelThatOpensEveryRoom() {
+    int level = 1;
+    for (const GameLevelConfig& row : ShippedLevels()) level = std::max(level, row.UnlockLevel);
+    return level;
 }
 
 }  // namespace velmor

@@ -16,7 +16,7 @@ TEST_P(RoomPlayTest, TapsLeadFromTheMapToTheSummary) {
     const auto [level, cards] = GetParam();
     Start([](StartMain& start) { start.jumpGreenTourguide = start.isOpenLevel = true; });
     ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
-    PlayerGD::w().PlayerLevel = 30;
+    PlayerGD::w().PlayerLevel = LevelThatOpensEveryRoom();
     PlayerGOD::w().IsSmallCardModel = level % 2 == 0;
 
     Autoplayer(*this, level, cards).Play(1);
@@ -41,7 +41,7 @@ TEST_F(Autoplay, ARoomOutOfReachIsNamedWithTheReason) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the level table has no room 99")));
 
     // As though the map's art and slots ended below the last room.
-    PlayerGD::w().PlayerLevel = 30;
+    PlayerGD::w().PlayerLevel = LevelThatOpensEveryRoom();
     const int last = ShippedLevelsOf().back();
     const Ref<Node> slot = Find(fmt::format("Level{}", last));
     slot->SetLocalPosition(slot->LocalPosition() + Vec2{0, 5000});
