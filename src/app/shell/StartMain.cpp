@@ -61,9 +61,13 @@ void StartMain::OnStart() {
     ResourceManager::I().Initialize(AppConst::AssetDir, {this, start});
 }
 
-bool StartMain::AskBeforeClosing() {
+bool StartMain::RoundInPlay() {
     const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
-    if (!round || !round->Engine || round->Engine->GameState == BingoGameState::GameOver) return false;
+    return round && round->Engine && round->Engine->GameState != BingoGameState::GameOver;
+}
+
+bool StartMain::AskBeforeClosing() {
+    if (!RoundInPlay()) return false;
     const Ref<Node> question = UIManager::I().GetUI(UITypeDefine::QuitUI);
     if (question && question->IsActiveInTree()) return false;
     LevelMapCommonLogic::ShowQuit();

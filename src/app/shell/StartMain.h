@@ -28,6 +28,9 @@ public:
     bool jumpGreenTourguide = false;
     bool isCloseAds = false;
 
+    /// A round whose bet a quit would lose.
+    static bool RoundInPlay();
+
 protected:
     void OnStart() override;
     void OnFocusChanged(bool hasFocus) override;

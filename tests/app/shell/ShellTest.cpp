@@ -54,6 +54,7 @@ TEST_F(Shell, OnlyTheFirstAnswerToTheQuitQuestionCounts) {
     PressKey(Key::Escape);
     Wait(1);
     Show("quit");
+    EXPECT_THAT(TextOf("QuitUI/Content/Question"), testing::HasSubstr("progress is saved"));
     const Vec2 yes = CenterOf(*Find("QuitUI/Content/Yes"));
     Tap("QuitUI/Content/No");
     Tap(yes);
@@ -83,7 +84,7 @@ TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
     Scene& scene = Scene::Current();
     scene.RequestClose();
     Wait(1);
-    EXPECT_TRUE(TryFind("QuitUI"));
+    EXPECT_THAT(TextOf("QuitUI/Content/Question"), testing::HasSubstr("bet is lost"));
     TapAndWait("QuitUI/Content/No", 1);
     EXPECT_FALSE(TryFind("QuitUI"));
     EXPECT_FALSE(scene.IsQuitRequested());

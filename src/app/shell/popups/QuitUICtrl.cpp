@@ -2,6 +2,7 @@
 
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
+#include "app/shell/StartMain.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
@@ -21,6 +22,8 @@ void QuitUICtrl::OnCreate() {
 
 void QuitUICtrl::OnStart() {
     MessageManger::SendMessage(ProjectMessage::PlayerWillQuitApp);
+    // Progress is saved, but a round in play is not: quitting forfeits its bet.
+    if (StartMain::RoundInPlay()) _question->SetText("Do you want to quit?\nThis round's bet is lost.");
 }
 
 void QuitUICtrl::CloseUI(bool isOk) {

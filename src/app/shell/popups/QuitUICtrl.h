@@ -3,6 +3,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 
 namespace velmor {
 
@@ -31,6 +32,7 @@ private:
     void OnCloseClick() override { CloseUI(false); }
     void CloseUI(bool isOk);
 
+    Child<Text> _question{this, "Content/Question"};
     Callback<void(bool)> _callback;
     bool _answered = false;  // the buttons stay live while the window closes
 };
