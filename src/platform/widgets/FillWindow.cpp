@@ -26,6 +26,14 @@ void FillWindow::Cover() {
     const Vec2 pivot = node.Pivot();
     const Rect ownRect{-own.x * pivot.x, -own.y * pivot.y, own.x, own.y};
     const Rect window = node.WorldTransform().Inverse().Bounds(Camera::MainVisibleWorld());
+    if (scales) {
+        // The window as the node would see it unscaled; the node's origin is its pivot, about which it scales.
+        const Vec2 scale = node.Scale();
+        const Rect unscaled{window.x * scale.x, window.y * scale.y, window.width * scale.x, window.height * scale.y};
+        const float growth = GrowthToCover(ownRect, unscaled);
+        if (std::abs(growth - scale.x) > 0.001f || std::abs(growth - scale.y) > 0.001f) node.SetScale(growth);
+        return;
+    }
     const Vec2 size = own * GrowthToCover(ownRect, window);
     if ((size - node.Size()).Length() > 0.01f) node.SetSizeBeyondAnchors(size - anchored);
 }

@@ -10,7 +10,12 @@ namespace velmor {
 /// until it covers all that the main camera shows; it never shrinks below the size it was given.
 class FillWindow : public Component {
 public:
+    TEMPLATE_FIELDS(Component, scales)
+
     void ModifyDrawState(DrawState& state) const override { state.clip.reset(); }
+
+    /// Grows by its scale rather than its size, so that what it holds, and how far that moves, grow with it.
+    bool scales = false;
 
 protected:
     void OnStart() override;

@@ -28,6 +28,25 @@ TEST_F(FillingTheWindow, ABackdropGrowsToCoverEachShapeAndShrinksBack) {
     }
 }
 
+struct FillingTheWindowByScale : SceneTest {};
+
+TEST_F(FillingTheWindowByScale, WhatItHoldsGrowsWithItAndBackAgain) {
+    Build(R"(<Node name="Frame" size="1334,750"><ClipRect/>
+        <Node name="Cover" size="1334,750"><FillWindow scales="true"/>
+            <Node name="Cloud" pos="-360,0" size="1200,1100"><Image color="white"/></Node></Node></Node>)");
+    const struct {
+        Vec2 screen;
+        float scale;
+    } cases[] = {{{1334, 750}, 1}, {{750, 1000}, 1334.0f * 1000 / 750 / 750}, {{3000, 750}, 3000.0f / 1334}};
+    for (const auto& [screen, scale] : cases) {
+        scene->screenSize = screen;
+        Step();
+        EXPECT_NEAR(Find("Cover")->Scale().x, scale, 0.01f) << screen.x << "x" << screen.y;
+        EXPECT_EQ(Find("Cover")->Scale().x, Find("Cover")->Scale().y);
+        EXPECT_EQ(Find("Cloud")->Size(), (Vec2{1200, 1100})) << "what it holds keeps its own size";
+    }
+}
+
 TEST_F(FillingTheWindow, OnlyTheBackdropIsDrawnAndHitPastTheFrame) {
     scene->screenSize = {3000, 1000};
     Step();
