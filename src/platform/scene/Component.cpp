@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "shared/core/Guard.h"
 #include "shared/core/LogSink.h"
@@ -10,6 +11,14 @@ namespace velmor {
 
 Ref<Node> Component::GetNode() const {
     return _node;
+}
+
+void Component::OnUpdate() {
+    Scene::Current().LeaveHook(*_type, &ComponentType::quietUpdate);
+}
+
+void Component::OnLateUpdate() {
+    Scene::Current().LeaveHook(*_type, &ComponentType::quietLateUpdate);
 }
 
 void Component::SetEnabled(bool enabled) {

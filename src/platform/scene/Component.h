@@ -64,8 +64,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update and after whoever made the component has set it up.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// The scene calls these only on components whose class has its own: the first time that one of a class
+    /// reaches the empty default, the class is no longer called.
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     /// Also just before `OnDestroy`.
     virtual void OnDisable() {}
     /// Only after an `OnCreate`. Handles into the dying subtree still work here.

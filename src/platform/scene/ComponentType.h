@@ -26,6 +26,9 @@ struct ComponentType {
     std::vector<Field> fields;
     /// Whether a component is of this class, or of a class derived from it.
     bool (*isKind)(const Component& component) = nullptr;
+    /// Learnt when a component of the class first runs the hook: it has no update, or no late update, of its own.
+    mutable bool quietUpdate = false;
+    mutable bool quietLateUpdate = false;
 
     template <class T>
     static const ComponentType& Of();

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/device/Preferences.h"
+#include "platform/scene/ComponentType.h"
 #include "shared/core/Guard.h"
 
 namespace velmor {
@@ -51,11 +52,11 @@ void Scene::Step(float seconds) {
     AdvanceTime(seconds);
     Guarded(readingInput);
     RunStartHooks();
-    RunHooks(&Component::OnUpdate);
+    RunHooks(_updating, &Component::OnUpdate, &ComponentType::quietUpdate);
     RunRoutines();
     Guarded(animating);
     RunStartHooks();
-    RunHooks(&Component::OnLateUpdate);
+    RunHooks(_lateUpdating, &Component::OnLateUpdate, &ComponentType::quietLateUpdate);
     // What was opened late in the frame must not be drawn before it has set itself up.
     RunStartHooks();
     Guarded(layingOut);
@@ -80,11 +81,19 @@ void Scene::RunStartHooks() {
     std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
-void Scene::RunHooks(void (Component::*hook)()) {
-    for (std::size_t i = 0; i < _created.size(); ++i) {
-        Component& component = *_created[i];
+void Scene::RunHooks(std::vector<Component*>& called, void (Component::*hook)(), bool ComponentType::*quiet) {
+    for (std::size_t i = 0; i < called.size(); ++i) {
+        Component& component = *called[i];
         if (component._running && component._started) component.RunHook(hook);
     }
+    if (std::exchange(_learntQuietClass, false)) {
+        std::erase_if(called, [&](const Component* component) { return component->_type->*quiet; });
+    }
+}
+
+void Scene::LeaveHook(const ComponentType& type, bool ComponentType::*quiet) {
+    // The flags are mutable: a class's types are made const, once.
+    if (!std::exchange(const_cast<ComponentType&>(type).*quiet, true)) _learntQuietClass = true;
 }
 
 void Scene::RunRoutines() {
@@ -96,6 +105,8 @@ void Scene::FreeTheDead() {
     if (_graveyard.empty()) return;
     const auto isDead = [](const Component* component) { return component->IsDestroyed(); };
     std::erase_if(_created, isDead);
+    std::erase_if(_updating, isDead);
+    std::erase_if(_lateUpdating, isDead);
     std::erase_if(_unstarted, isDead);
     std::exchange(_graveyard, {}).clear();
 }
@@ -129,6 +140,8 @@ void Scene::Clear() {
 void Scene::Enlist(Component& component) {
     _created.push_back(&component);
     _unstarted.push_back(&component);
+    if (!component._type->quietUpdate) _updating.push_back(&component);
+    if (!component._type->quietLateUpdate) _lateUpdating.push_back(&component);
 }
 
 Ref<RunningRoutine> Scene::StartRoutine(Routine routine, Component& owner) {

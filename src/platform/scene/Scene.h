@@ -97,7 +97,9 @@ private:
 
     void AdvanceTime(float seconds);
     void RunStartHooks();
-    void RunHooks(void (Component::*hook)());
+    /// Over the components whose class may have the hook; those that turn out to have none leave the list.
+    void RunHooks(std::vector<Component*>& called, void (Component::*hook)(), bool ComponentType::*quiet);
+    void LeaveHook(const ComponentType& type, bool ComponentType::*quiet);
     void RunRoutines();
     void FreeTheDead();
 
@@ -107,6 +109,10 @@ private:
     std::vector<Ref<Node>> _kept;
     std::vector<Component*> _created;  // oldest first; the dead leave when they are freed
     std::vector<Component*> _unstarted;
+    /// Of `_created`, in the same order.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
+    bool _learntQuietClass = false;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<std::unique_ptr<Object>> _graveyard;
     double _gameTime = 0;
