@@ -62,6 +62,37 @@ TEST_F(SceneGraph, HooksWaitForActivationAndComeInOrder) {
     EXPECT_THAT(hooks, ElementsAre("create", "enable", "start", "update", "late", "disable", "destroy Child"));
 }
 
+/// Has a late update and no update of its own.
+class LateOnly : public Component {
+protected:
+    void OnLateUpdate() override { hooks.push_back("late " + GetNode()->Name()); }
+};
+
+/// Has neither.
+class Still : public Component {};
+
+TEST_F(SceneGraph, UpdatesKeepTheirOrderAmongComponentsThatHaveNone) {
+    const auto make = [](const char* name, bool late) {
+        const Ref<Node> node = Node::Create(name);
+        node->Add<Still>();
+        if (late) node->Add<LateOnly>();
+        const Ref<Probe> probe = node->Add<Probe>();
+        probe->onUpdate = [name] { hooks.back() += std::string(" ") + name; };
+        return node;
+    };
+    const Ref<Node> a = make("A", true);
+    const Ref<Node> b = make("B", false);
+    Step();
+    const Ref<Node> c = make("C", true);
+    b->Destroy();
+    hooks.clear();
+    Step();
+    Step();
+    // B is gone; C's probe starts in the first frame after it was made, and takes its place after A.
+    EXPECT_THAT(hooks, ElementsAre("start", "update A", "update C", "late A", "late", "late C", "late",  //
+                                   "update A", "update C", "late A", "late", "late C", "late"));
+}
+
 TEST_F(SceneGraph, AFailingHookCostsOnlyAFault) {
     Node::Create("Bad")->Add<Probe>()->onUpdate = [] { Ref<Node>()->Destroy(); };
     Step();
