@@ -57,16 +57,27 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
         return slot;
     }
 
+    const Bitmap pixels = texture.Pixels();
+    const bool opaque = std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
     // The repeated rim keeps filtering from reaching into the neighbours.
-    Upload& upload = _uploads.emplace_back(Upload{.pixels = texture.Pixels().Extruded()});
+    Upload& upload = _uploads.emplace_back(Upload{.pixels = pixels.Extruded()});
     Allocate(upload, texture.InstanceId());
     const Vec2 texel{1.0f / upload.pageWidth, 1.0f / upload.pageHeight};
     const Vec2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
     const Vec2 lowerLeft{upload.x + 1.0f, upload.y + 1.0f + size.y};
     const int sharedArea = _pages[upload.page].use == Use::Shared ? upload.pixels.width * upload.pixels.height : 0;
     _sharedAreaDrawn += sharedArea;
-    return _slots[texture.InstanceId()] = {upload.page, lowerLeft * texel, Vec2{size.x, -size.y} * texel, sharedArea,
-                                           _frame};
+    return _slots[texture.InstanceId()] = {upload.page,
+                                           lowerLeft * texel,
+                                           Vec2{size.x, -size.y} * texel,
+                                           sharedArea,
+                                           _frame,
+                                           opaque && !pixels.pixels.empty()};
+}
+
+const Atlas::Slot* Atlas::Find(const Texture& texture) const {
+    const auto known = _slots.find(texture.InstanceId());
+    return known == _slots.end() ? nullptr : &known->second;
 }
 
 void Atlas::Allocate(Upload& upload, int textureId) {

@@ -31,6 +31,8 @@ public:
         /// The pixels that it takes on a shared page, and the frame that last drew it.
         int sharedArea = 0;
         int lastDrawn = 0;
+        /// Whether every pixel of the texture is opaque.
+        bool opaque = false;
     };
 
     /// Pixels that are to go onto a page, which is first made or remade when it has another size.
@@ -54,6 +56,8 @@ public:
     /// fit on one page with room to spare: otherwise the pages might not hold it all.
     void Repack() { _repackWanted = true; }
     const Slot& Place(const Texture& texture);
+    /// Where the texture lies when it has been placed; that does not count as drawing it.
+    const Slot* Find(const Texture& texture) const;
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:

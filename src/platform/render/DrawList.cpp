@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/Scene.h"
@@ -106,7 +107,8 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     atlas.BeginFrame();
     CollectInDrawOrder(root, _graphics);
     const Affine worldToPixels = Affine{{1, 0}, {0, -1}, {0, size.y}} * worldToScreen;
-    for (const OrderedGraphic& item : _graphics) Guarded([&] { Add(item, worldToPixels); });
+    for (std::size_t i = FirstSeen(worldToPixels); i < _graphics.size(); ++i)
+        Guarded([&] { Add(_graphics[i], worldToPixels); });
     JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
     drawsEveryFrame = outer;
@@ -116,6 +118,63 @@ int DrawList::PageChanges() const {
     int changes = 0;
     for (std::size_t i = 1; i < batches.size(); ++i) changes += batches[i].page != batches[i - 1].page;
     return changes;
+}
+
+std::size_t DrawList::FirstSeen(const Affine& worldToPixels) const {
+    for (std::size_t i = _graphics.size(); i-- > 0;) {
+        bool hides = false;
+        Guarded([&] { hides = HidesTheScreen(_graphics[i], worldToPixels); });
+        if (hides) return i;
+    }
+    return 0;
+}
+
+bool DrawList::HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const {
+    // An opaque upright rectangle as two triangles, over the whole screen and unclipped there, such as a backdrop.
+    if (item.state.alpha < 1 || item.graphic->material || item.graphic->GetColor().a < 1) return false;
+    // What has changed since the last frame waits a frame: building it here would build it twice.
+    const Graphic::Drawing* built = item.graphic->BuiltDrawing();
+    if (!built) return false;
+    const Graphic::Drawing& drawing = *built;
+    const Mesh& quad = drawing.mesh;
+    if (quad.vertices.size() != 4 || quad.indices.size() != 6) return false;
+    const Rect screen{0, 0, size.x, size.y};
+    const auto holdsScreen = [&](const Rect& area) {
+        return area.Contains(screen.Min()) && area.Contains(screen.Max());
+    };
+    if (item.state.clip && !holdsScreen(worldToPixels.Bounds(*item.state.clip))) return false;
+
+    const Affine toPixels = worldToPixels * item.graphic->MeshToWorld();
+    std::array<Vec2, 4> corners;
+    for (std::size_t v = 0; v < 4; ++v) {
+        if (quad.vertices[v].color.a != 255) return false;
+        corners[v] = toPixels.Point(quad.vertices[v].position);
+    }
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    if (!holdsScreen(Rect::FromCorners({left.x, bottom.y}, {right.x, top.y}))) return false;
+    for (std::size_t a = 0; a < 4; ++a) {
+        const bool atCorner =
+            (corners[a].x == left.x || corners[a].x == right.x) && (corners[a].y == bottom.y || corners[a].y == top.y);
+        if (!atCorner) return false;
+        for (std::size_t b = a + 1; b < 4; ++b) {
+            if (corners[a] == corners[b]) return false;
+        }
+    }
+    // Two triangles of distinct corners cover the rectangle when the two corners that they share are opposite.
+    const auto& index = quad.indices;
+    const auto distinct = [&](int i) {
+        return index[i] != index[i + 1] && index[i] != index[i + 2] && index[i + 1] != index[i + 2];
+    };
+    if (!distinct(0) || !distinct(3)) return false;
+    std::vector<Vec2> shared;
+    for (int i = 0; i < 3; ++i) {
+        if (std::find(index.begin() + 3, index.end(), index[i]) != index.end()) shared.push_back(corners[index[i]]);
+    }
+    if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return false;
+    if (!drawing.texture) return true;
+    const Atlas::Slot* slot = atlas.Find(*drawing.texture);
+    return slot && slot->opaque;
 }
 
 void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {

@@ -37,6 +37,9 @@ public:
     Atlas atlas;
 
 private:
+    /// Of the graphics in draw order, the first that can be seen: the last that hides the whole screen, or the first.
+    std::size_t FirstSeen(const Affine& worldToPixels) const;
+    bool HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const;
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
     /// Plain white when `texture` is null.
     void Append(const Mesh& part, const Texture* texture, float alpha, const Affine& toPixels, const Rect& clip,

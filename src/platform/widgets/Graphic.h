@@ -28,6 +28,9 @@ public:
     /// Has the mesh built again before it is next drawn. A new rectangle does so by itself.
     void MarkDirty() { _dirty = true; }
     const Drawing& GetDrawing();
+    /// The drawing as last built, while nothing has changed since; otherwise null. It builds nothing, so that a
+    /// text keeps to one picture a frame.
+    const Drawing* BuiltDrawing() const { return !_dirty && OwnNode().LocalRect() == _builtFor ? &_drawing : nullptr; }
     virtual Affine MeshToWorld() const { return OwnNode().WorldTransform(); }
 
     Graphic* AsGraphic() final { return this; }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/media/Material.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/media/VideoPlayer.h"
@@ -211,6 +213,52 @@ TEST_F(Drawing, PicturesOnTwoPagesShareBatchesUnlessTheyOverlap) {
     EXPECT_EQ(At(screen, 200, 0), (Color32{255, 0, 0}));
     EXPECT_EQ(At(screen, 207, 0), (Color32{0, 0, 255}));
     EXPECT_EQ(At(screen, 215, 0), (Color32{255, 0, 0}));
+}
+
+TEST_F(Drawing, WhatAnOpaqueBackdropHidesIsLeftOut) {
+    struct Case {
+        const char* backdrop;
+        bool hides;
+    };
+    const Case cases[] = {
+        {R"(<Node size="1400,800"><Image/></Node>)", true},
+        {R"(<Node size="1400,800"><RawImage/></Node>)", true},
+        {R"(<Node size="1400,800"><RawImage color="#ffffffee"/></Node>)", false},
+        {R"(<Node size="1400,800"><CanvasGroup alpha="0.5"/><Image/></Node>)", false},
+        {R"(<Node size="1400,800" rotation="10"><Image/></Node>)", false},
+        {R"(<Node size="1300,800"><Image/></Node>)", false},
+        {R"(<Node size="1400,800"><ClipRect/><Node size="2000"><Image/></Node></Node>)", true},
+        {R"(<Node size="1000,800"><ClipRect/><Node size="2000"><Image/></Node></Node>)", false},
+        {R"(<Node name="SeeThrough" size="1400,800"><RawImage/></Node>)", false},
+    };
+    const auto seeThrough = std::make_shared<Texture>([] {
+        Bitmap pixels(4, 4, Color32{0, 0, 255});
+        pixels.At(1, 2).a = 0;
+        return pixels;
+    }());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.backdrop);
+        const Ref<Node> root = Build(fmt::format(R"(<Node><Node pos="-300,0" size="40"><Image color="red"/></Node>
+            {}<Node pos="300,0" size="40"><Image color="lime"/></Node></Node>)",
+                                                 test.backdrop));
+        const Ref<RawImage> raw = root->GetBelow<RawImage>();
+        if (raw)
+            raw->SetTexture(std::string_view(test.backdrop).find("SeeThrough") != std::string_view::npos
+                                ? seeThrough
+                                : std::make_shared<Texture>(Bitmap(4, 4, Color32{0, 0, 255})));
+        DrawList list;
+        // A backdrop hides what lies behind it from the second frame that draws it unchanged.
+        list.Build();
+        list.Build();
+        EXPECT_EQ(list.mesh.vertices.size(), test.hides ? 8u : 12u);
+        const Bitmap screen = SoftwareRenderer().Draw(list);
+        EXPECT_EQ(At(screen, 300, 0), (Color32{0, 255, 0}));
+        if (test.hides) {
+            EXPECT_NE(At(screen, -300, 0), (Color32{255, 0, 0}));
+        }
+        root->Destroy();
+        Wait(0.1f);
+    }
 }
 
 TEST_F(Drawing, AMaskedPictureLetsGoOfItsTexturesWhenTheGraphicDoes) {
