@@ -9,13 +9,21 @@ template <class Visit>
 void Walk(const Node& node, DrawState state, const Visit& visit) {
     // The tree lies scattered in memory: asking for what comes next before it is needed lets the waits overlap.
     // Taking a member's address reads nothing, and the flags lie beside the lists.
+    // Of the components, only those that draw or change how things are drawn are looked at.
+    const auto& components = node.Components();
+    const std::uint32_t parts = node.DrawParts();
+    const auto takesPart = [&](std::size_t i) { return i >= 32 || (parts >> i & 1); };
     for (const auto& child : node.OwnedChildren()) __builtin_prefetch(&child->Components());
-    for (const auto& component : node.Components()) __builtin_prefetch(component.get());
-    for (const auto& component : node.Components()) {
-        if (component->IsRunning()) component->ModifyDrawState(state);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (takesPart(i)) __builtin_prefetch(components[i].get());
     }
-    for (const auto& component : node.Components()) {
-        if (Graphic* graphic = component->AsGraphic(); graphic && component->IsRunning()) visit({graphic, state});
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (takesPart(i) && components[i]->IsRunning()) components[i]->ModifyDrawState(state);
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!takesPart(i)) continue;
+        if (Graphic* graphic = components[i]->AsGraphic(); graphic && components[i]->IsRunning())
+            visit({graphic, state});
     }
     for (const auto& child : node.OwnedChildren()) {
         if (child->IsActive()) Walk(*child, state, visit);

@@ -93,6 +93,8 @@ private:
     bool _started = false;
     bool _dying = false;
     bool _hasRoutines = false;
+    /// It draws, or changes how what lies below is drawn.
+    bool _drawPart = false;
 };
 
 }  // namespace velmor

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -29,6 +30,8 @@ struct ComponentType {
     /// Learnt when a component of the class first runs the hook: it has no update, or no late update, of its own.
     mutable bool quietUpdate = false;
     mutable bool quietLateUpdate = false;
+    /// Whether the class changes how what lies below is drawn.
+    bool shapesDrawing = false;
 
     template <class T>
     static const ComponentType& Of();
@@ -77,6 +80,7 @@ const ComponentType& ComponentType::Of() {
     static const ComponentType type = [] {
         ComponentType made{TypeName(typeid(T)), [] { return std::unique_ptr<Component>(new T); }};
         made.isKind = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        made.shapesDrawing = !std::is_same_v<decltype(&T::ModifyDrawState), decltype(&Component::ModifyDrawState)>;
         const auto sample = made.create();
         FieldCollector collector{*sample, made.fields};
         static_cast<T&>(*sample).VisitFields(collector);

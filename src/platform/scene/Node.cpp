@@ -195,11 +195,17 @@ Component& Node::Attach(const ComponentType& type) {
     Component& component = *_components.emplace_back(type.create());
     component._node = this;
     component._type = &type;
+    component._drawPart = type.shapesDrawing || component.AsGraphic();
+    if (component._drawPart && _components.size() <= 32) _drawParts |= 1u << (_components.size() - 1);
     return component;
 }
 
 void Node::Release(Component& component) {
     Scene::Current().Bury(TakeOut(_components, &component));
+    _drawParts = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(_components.size(), 32); ++i) {
+        if (_components[i]->_drawPart) _drawParts |= 1u << i;
+    }
 }
 
 bool Node::Search(Inactive inactive, const std::function<bool(Component&)>& visit) const {

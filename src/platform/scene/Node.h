@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ public:
 
     /// For walks that change nothing.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Bit i: whether component i draws, or changes how what lies below is drawn. From the 33rd on, all count.
+    std::uint32_t DrawParts() const { return _drawParts; }
     const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return _children; }
 
     // Placement. The node's origin is its pivot; anchors and pivot are fractions, (0, 0) being the lower left.
@@ -186,6 +189,7 @@ private:
     bool _active = true;
     bool _activeInTree = false;
     bool _dying = false;
+    std::uint32_t _drawParts = 0;
 
     Placement _place;
     mutable bool _stale = true;  // if so, then so is everything below

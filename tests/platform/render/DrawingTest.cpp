@@ -4,6 +4,7 @@
 #include "platform/media/RenderTexture.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "support/SceneTest.h"
@@ -213,6 +214,30 @@ TEST_F(Drawing, PicturesOnTwoPagesShareBatchesUnlessTheyOverlap) {
     EXPECT_EQ(At(screen, 200, 0), (Color32{255, 0, 0}));
     EXPECT_EQ(At(screen, 207, 0), (Color32{0, 0, 255}));
     EXPECT_EQ(At(screen, 215, 0), (Color32{255, 0, 0}));
+}
+
+/// Neither draws nor changes how anything is drawn.
+class Idle : public Component {};
+
+TEST_F(Drawing, GraphicsAndClipsAreFoundAmongAnyNumberOfOtherComponents) {
+    const Ref<Node> crowded = Build(R"(<Node pos="-200,0" size="40"/>)");
+    for (int i = 0; i < 40; ++i) crowded->Add<Idle>();
+    crowded->Add<Image>()->SetColor(colors::Red);
+    // The image moves down a place when the first component goes.
+    const Ref<Node> thinned = Build(R"(<Node pos="200,0" size="40"/>)");
+    const Ref<Idle> first = thinned->Add<Idle>();
+    thinned->Add<Idle>();
+    thinned->Add<Image>()->SetColor({0, 0, 1, 1});
+    first->Destroy();
+    const Ref<Node> clipped = Build(R"(<Node size="20"><Node size="40"><Image color="lime"/></Node></Node>)");
+    clipped->Add<Idle>();
+    clipped->Add<ClipRect>();
+
+    const Bitmap screen = SoftwareRenderer::CaptureScreen();
+    EXPECT_EQ(At(screen, -200, 0), (Color32{255, 0, 0}));
+    EXPECT_EQ(At(screen, 200, 0), (Color32{0, 0, 255}));
+    EXPECT_EQ(At(screen, 5, 5), (Color32{0, 255, 0}));
+    EXPECT_EQ(At(screen, 15, 5), (Color32{0, 0, 0}));
 }
 
 TEST_F(Drawing, WhatAnOpaqueBackdropHidesIsLeftOut) {
