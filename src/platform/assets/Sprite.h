@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,14 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Bitmap Pixels() const { return _load(); }
+
+    /// Where an atlas last placed the texture: for that atlas alone to read and write.
+    struct AtlasHint {
+        const void* atlas = nullptr;
+        std::uint64_t generation = 0;
+        void* slot = nullptr;
+    };
+    mutable AtlasHint atlasHint;
 
 private:
     int _width;

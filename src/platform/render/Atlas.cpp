@@ -1,6 +1,7 @@
 #include "platform/render/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "shared/core/Errors.h"
 
@@ -33,9 +34,15 @@ void Atlas::BeginFrame() {
     ClearSharedPages();
 }
 
+std::uint64_t Atlas::Generation::Next() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void Atlas::ClearSharedPages() {
     _framesSinceClear = 0;
     _justCleared = true;
+    _generation = {};
     std::erase_if(_slots, [&](const auto& entry) { return _pages[entry.second.page].use == Use::Shared; });
     std::erase_if(_uploads, [&](const Upload& upload) { return _pages[upload.page].use == Use::Shared; });
     for (Page& page : _pages) {
@@ -48,8 +55,16 @@ int Atlas::SharedPages() const {
 }
 
 const Atlas::Slot& Atlas::Place(const Texture& texture) {
-    if (const auto known = _slots.find(texture.InstanceId()); known != _slots.end()) {
-        Slot& slot = known->second;
+    Texture::AtlasHint& hint = texture.atlasHint;
+    Slot* known = hint.atlas == this && hint.generation == _generation.value ? static_cast<Slot*>(hint.slot) : nullptr;
+    if (!known) {
+        // The map's elements stay where they are while others come.
+        const auto found = _slots.find(texture.InstanceId());
+        if (found != _slots.end()) known = &found->second;
+        if (known) hint = {this, _generation.value, known};
+    }
+    if (known) {
+        Slot& slot = *known;
         if (std::exchange(slot.lastDrawn, _frame) != _frame) {
             _pages[slot.page].lastDrawn = _frame;
             _sharedAreaDrawn += slot.sharedArea;
@@ -67,12 +82,14 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
     const Vec2 lowerLeft{upload.x + 1.0f, upload.y + 1.0f + size.y};
     const int sharedArea = _pages[upload.page].use == Use::Shared ? upload.pixels.width * upload.pixels.height : 0;
     _sharedAreaDrawn += sharedArea;
-    return _slots[texture.InstanceId()] = {upload.page,
-                                           lowerLeft * texel,
-                                           Vec2{size.x, -size.y} * texel,
-                                           sharedArea,
-                                           _frame,
-                                           opaque && !pixels.pixels.empty()};
+    Slot& slot = _slots[texture.InstanceId()];
+    hint = {this, _generation.value, &slot};
+    return slot = {upload.page,
+                   lowerLeft * texel,
+                   Vec2{size.x, -size.y} * texel,
+                   sharedArea,
+                   _frame,
+                   opaque && !pixels.pixels.empty()};
 }
 
 const Atlas::Slot* Atlas::Find(const Texture& texture) const {
@@ -121,6 +138,7 @@ void Atlas::MakeRoomForOwnPage(std::int64_t pixels) {
         if (!oldest) return;
         _ownPixels -= std::int64_t{oldest->width} * oldest->height;
         _slots.erase(oldest->owner);
+        _generation = {};
         *oldest = {};
     }
 }

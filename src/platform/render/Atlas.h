@@ -90,7 +90,23 @@ private:
     int SharedPages() const;
     static bool FitOnPage(Page& page, Upload& upload);
 
+    /// Tells the slots that textures hold hints to from those of any other atlas, or of this one before a slot went.
+    /// It is taken afresh, from a count that all atlases share, whenever a slot goes and whenever an atlas is made,
+    /// copied or assigned.
+    struct Generation {
+        Generation() : value(Next()) {}
+        Generation(const Generation&) : value(Next()) {}
+        Generation& operator=(const Generation&) {
+            value = Next();
+            return *this;
+        }
+        static std::uint64_t Next();
+
+        std::uint64_t value;
+    };
+
     std::unordered_map<int, Slot> _slots;  // by texture id
+    Generation _generation;
     std::vector<Page> _pages;
     std::vector<Upload> _uploads;
     std::size_t _pageBudget = 2;

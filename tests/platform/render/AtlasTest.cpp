@@ -49,6 +49,20 @@ TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
     EXPECT_EQ(atlas.TakeUploads().size(), 2u);
 }
 
+TEST_F(Packing, EachAtlasKnowsOnlyWhatItPlacedItself) {
+    atlas.Place(fillers[0]);
+    Atlas other;
+    for (Atlas* each : {&atlas, &other, &atlas, &other}) each->Place(small);
+    // Each puts it up once, in a place of its own: beside the filler in one, in the corner in the other.
+    EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+    EXPECT_EQ(other.TakeUploads().size(), 1u);
+    EXPECT_FALSE(atlas.Place(small).uvOrigin == other.Place(small).uvOrigin);
+    // An atlas made afresh in the place of another puts it up again.
+    atlas = Atlas();
+    atlas.Place(small);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+}
+
 TEST_F(Packing, PagesOfTheirOwnAreNoReasonToRepack) {
     const Texture backdrop(Bitmap(1500, 1500));
     for (int frame = 0; frame < 700; ++frame) {
