@@ -120,11 +120,25 @@ int DrawList::PageChanges() const {
     return changes;
 }
 
-std::size_t DrawList::FirstSeen(const Affine& worldToPixels) const {
+std::size_t DrawList::FirstSeen(const Affine& worldToPixels) {
+    const auto hides = [&](std::size_t i) {
+        bool hidden = false;
+        Guarded([&] { hidden = HidesTheScreen(_graphics[i], worldToPixels); });
+        return hidden;
+    };
+    // Looking for it touches every graphic in front of it, so what was found is kept for a few frames while the
+    // list keeps its length. Until the next look, less may be left out than could be.
+    constexpr int FramesBetweenLooks = 16;
+    if (_graphics.size() == _lastCover.among && ++_lastCover.frames < FramesBetweenLooks) {
+        if (!_lastCover.graphic) return 0;
+        const auto kept = std::ranges::find(_graphics, _lastCover.graphic, &OrderedGraphic::graphic);
+        if (kept != _graphics.end() && hides(kept - _graphics.begin())) return kept - _graphics.begin();
+    }
+    _lastCover = {nullptr, _graphics.size(), 0};
     for (std::size_t i = _graphics.size(); i-- > 0;) {
-        bool hides = false;
-        Guarded([&] { hides = HidesTheScreen(_graphics[i], worldToPixels); });
-        if (hides) return i;
+        if (!hides(i)) continue;
+        _lastCover.graphic = _graphics[i].graphic;
+        return i;
     }
     return 0;
 }

@@ -38,7 +38,7 @@ public:
 
 private:
     /// Of the graphics in draw order, the first that can be seen: the last that hides the whole screen, or the first.
-    std::size_t FirstSeen(const Affine& worldToPixels) const;
+    std::size_t FirstSeen(const Affine& worldToPixels);
     bool HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const;
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);
     /// Plain white when `texture` is null.
@@ -65,6 +65,14 @@ private:
     std::vector<Rect> _batchCovers;
     std::map<std::pair<const Texture*, const Texture*>, Masked> _masked;
     std::optional<int> _lastFrame;
+    /// The graphic that hid the screen, if any, when the list last looked for one, how many graphics the list had
+    /// then, and the frames since.
+    struct Cover {
+        const Graphic* graphic = nullptr;
+        std::size_t among = static_cast<std::size_t>(-1);
+        int frames = 0;
+    };
+    Cover _lastCover;
 };
 
 }  // namespace velmor

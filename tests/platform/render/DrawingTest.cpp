@@ -272,14 +272,17 @@ TEST_F(Drawing, WhatAnOpaqueBackdropHidesIsLeftOut) {
                                 ? seeThrough
                                 : std::make_shared<Texture>(Bitmap(4, 4, Color32{0, 0, 255})));
         DrawList list;
-        // A backdrop hides what lies behind it from the second frame that draws it unchanged.
-        list.Build();
-        list.Build();
+        // A backdrop hides what lies behind it once it has been drawn unchanged for a moment.
+        for (int frame = 0; frame < 20; ++frame) list.Build();
         EXPECT_EQ(list.mesh.vertices.size(), test.hides ? 8u : 12u);
         const Bitmap screen = SoftwareRenderer().Draw(list);
         EXPECT_EQ(At(screen, 300, 0), (Color32{0, 255, 0}));
         if (test.hides) {
             EXPECT_NE(At(screen, -300, 0), (Color32{255, 0, 0}));
+            // One that starts to fade lets what lies behind it show in the same frame.
+            root->Child(1)->GetBelow<Graphic>()->SetAlpha(0.5f);
+            list.Build();
+            EXPECT_EQ(list.mesh.vertices.size(), 12u);
         }
         root->Destroy();
         Wait(0.1f);
