@@ -50,7 +50,11 @@ void Autoplayer::Play(int rounds) {
         for (int actions = 0; !hasBegun || !_host.TryFind(Summary); ++actions) {
             if (actions == MostActionsPerRound)
                 throw std::runtime_error(fmt::format("round {} never ended; open: {}", round, OpenWindows()));
-            hasBegun |= BingoGameMainBase::I && !_host.TryFind(Summary);
+            const bool inRound = BingoGameMainBase::I && !_host.TryFind(Summary);
+            // A swipe in vain on the way to one round, made while the map still moved or lay under a window, does
+            // not count towards the next.
+            if (inRound && !hasBegun) _swipesInVain = 0;
+            hasBegun |= inRound;
             Act();
             _host.Wait(ReactionSeconds);
         }

@@ -28,7 +28,8 @@ public:
     int Height() const { return _height; }
     Bitmap Pixels() const { return _load(); }
 
-    /// Where an atlas last placed the texture: for that atlas alone to read and write.
+    /// Where the atlas that drew it last placed the texture. Only atlases use it, and each reads it only when it is
+    /// its own.
     struct AtlasHint {
         const void* atlas = nullptr;
         std::uint64_t generation = 0;

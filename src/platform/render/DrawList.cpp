@@ -146,7 +146,7 @@ std::size_t DrawList::FirstSeen(const Affine& worldToPixels) {
 bool DrawList::HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const {
     // An opaque upright rectangle as two triangles, over the whole screen and unclipped there, such as a backdrop.
     if (item.state.alpha < 1 || item.graphic->material || item.graphic->GetColor().a < 1) return false;
-    // What has changed since the last frame waits a frame: building it here would build it twice.
+    // What has changed since the last frame waits for a later look: building it here would build it twice.
     const Graphic::Drawing* built = item.graphic->BuiltDrawing();
     if (!built) return false;
     const Graphic::Drawing& drawing = *built;
@@ -194,6 +194,7 @@ bool DrawList::HidesTheScreen(const OrderedGraphic& item, const Affine& worldToP
 void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {
     if (!(item.state.alpha > 0 && item.graphic->GetColor().a > 0)) return;
     const Graphic::Drawing& drawing = item.graphic->GetDrawing();
+    item.graphic->NoteDrawn(Time().frame);
     if (drawing.mesh.indices.empty()) return;
 
     const Affine toPixels = worldToPixels * item.graphic->MeshToWorld();

@@ -37,7 +37,8 @@ public:
     Atlas atlas;
 
 private:
-    /// Of the graphics in draw order, the first that can be seen: the last that hides the whole screen, or the first.
+    /// Of the graphics in draw order, the first that can be seen: one that hides the whole screen, the last such when
+    /// the list last looked, or else the first.
     std::size_t FirstSeen(const Affine& worldToPixels);
     bool HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const;
     void Add(const OrderedGraphic& item, const Affine& worldToPixels);

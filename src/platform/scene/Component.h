@@ -65,7 +65,7 @@ protected:
     /// Once, before the first update and after whoever made the component has set it up.
     virtual void OnStart() {}
     /// The scene calls these only on components whose class has its own: the first time that one of a class
-    /// reaches the empty default, the class is no longer called.
+    /// reaches the empty default, the class is no longer called. So an override never calls this base.
     virtual void OnUpdate();
     virtual void OnLateUpdate();
     /// Also just before `OnDestroy`.

@@ -30,7 +30,7 @@ struct ComponentType {
     /// Learnt when a component of the class first runs the hook: it has no update, or no late update, of its own.
     mutable bool quietUpdate = false;
     mutable bool quietLateUpdate = false;
-    /// Whether the class changes how what lies below is drawn.
+    /// Whether the class changes how its node's graphics, and those below, are drawn.
     bool shapesDrawing = false;
 
     template <class T>

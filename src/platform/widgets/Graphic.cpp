@@ -1,5 +1,7 @@
 #include "platform/widgets/Graphic.h"
 
+#include "platform/scene/Scene.h"
+
 namespace velmor {
 namespace {
 
@@ -22,6 +24,10 @@ void Shade(Mesh& mesh, Color shade) {
 }
 
 }  // namespace
+
+bool Graphic::WasDrawnJustBefore() const {
+    return _drawnInFrame >= Time().frame - 1;
+}
 
 const Graphic::Drawing& Graphic::GetDrawing() {
     const Rect& rect = OwnNode().LocalRect();

@@ -35,6 +35,11 @@ public:
 
     Graphic* AsGraphic() final { return this; }
 
+    /// A list that draws the graphic tells it the frame, which its mesh may ask for: whether it was on show in the
+    /// frame before, or in this one already.
+    void NoteDrawn(int frame) { _drawnInFrame = frame; }
+    bool WasDrawnJustBefore() const;
+
     /// The whole rectangle counts, whatever is drawn in it.
     bool catchesPointer = false;
     /// Optional, and shared with copies of the node.
@@ -58,6 +63,7 @@ private:
     Color _shade;
     Drawing _drawing;
     Rect _builtFor;
+    int _drawnInFrame = -2;
     bool _dirty = true;
 };
 

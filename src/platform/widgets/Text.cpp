@@ -20,9 +20,10 @@ Vec2 Text::PreferredSize() const {
 
 void Text::BuildMesh(Mesh& mesh) {
     std::shared_ptr<const TypesetText> wanted = _text.empty() ? nullptr : Typeset(_fit);
-    // Rasterising a new picture takes a while. A text that changes, as a clock does every second, shows its last
-    // picture for one more frame while the next is made on another thread.
-    const bool waits = wanted && _shown && wanted != _shown && !wanted->IsRasterised() && DrawList::DrawsEveryFrame();
+    // Rasterising a new picture takes a while. A text on show that changes, as a clock does every second, shows its
+    // last picture for one more frame while the next is made on another thread.
+    const bool waits = wanted && _shown && wanted != _shown && !wanted->IsRasterised() && DrawList::DrawsEveryFrame() &&
+                       WasDrawnJustBefore();
     if (!waits || wanted == _upcoming) {
         _shown = std::move(wanted);
         _upcoming = nullptr;

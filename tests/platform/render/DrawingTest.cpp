@@ -289,6 +289,34 @@ TEST_F(Drawing, WhatAnOpaqueBackdropHidesIsLeftOut) {
     }
 }
 
+TEST_F(Drawing, ATextChangedBehindABackdropIsCurrentOnceUncovered) {
+    const Ref<Node> root = Build(R"(<Node><Node pos="0,100" size="300,80"><Text text="1111"/></Node>
+        <Node name="Cover" size="1400,800"><Image/></Node></Node>)");
+    const Ref<Text> text = root->GetBelow<Text>();
+    const Ref<Node> cover = root->Find("Cover");
+    DrawList list;
+    SoftwareRenderer renderer;
+    const auto frame = [&] {
+        list.Build();
+        Bitmap shown = renderer.Draw(list);
+        Step();
+        return shown;
+    };
+    cover->SetActive(false);
+    for (int i = 0; i < 5; ++i) frame();
+    cover->SetActive(true);
+    for (int i = 0; i < 25; ++i) frame();
+    ASSERT_EQ(list.mesh.vertices.size(), 4u) << "the backdrop hides the text";
+    text->SetText("2222");
+    for (int i = 0; i < 40; ++i) frame();
+    cover->SetActive(false);
+    const Bitmap uncovered = frame();
+    EXPECT_TRUE(text->BuiltDrawing()) << "no later picture is on its way";
+    Bitmap settled;
+    for (int i = 0; i < 5; ++i) settled = frame();
+    EXPECT_TRUE(uncovered.pixels == settled.pixels) << "the first frame shows the text as it was before";
+}
+
 TEST_F(Drawing, AMaskedPictureLetsGoOfItsTexturesWhenTheGraphicDoes) {
     const Ref<RawImage> masked = Build(R"(<Node size="40"><RawImage/></Node>)")->Get<RawImage>();
     auto texture = std::make_shared<Texture>(Bitmap(8, 8, Color32{0, 255, 0}));
