@@ -133,6 +133,9 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
         return {Find("BetSelectUI/Content/RulerButton"), Find("BetSelectUI/Content/Background/LevelNameImage")};
     }
 
+    /// What the spot of the step must light, where it points at a part of a screen.
+    Ref<Node> PointedAt(int step) const { return step == 1 ? Find("LevelItems/Level1") : nullptr; }
+
     void ExpectComposed(const char* path) {
         const int step = std::stoi(path);
         Ref<Node> window = Find(path);
@@ -140,6 +143,10 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
         const GuideParts parts(*window);
         std::vector<Rect> uncovered = parts.spots;
         for (const Ref<Node>& node : AlsoInSight(step)) uncovered.push_back(node->WorldBounds());
+        if (const Ref<Node> target = PointedAt(step)) {
+            const auto lights = [&](const Rect& spot) { return Holds(spot, target->WorldBounds()); };
+            EXPECT_TRUE(std::ranges::any_of(parts.spots, lights)) << path;
+        }
         for (const Rect& bubble : parts.bubbles) {
             for (const Rect& spot : uncovered) EXPECT_FALSE(bubble.Overlaps(spot)) << path;
         }
