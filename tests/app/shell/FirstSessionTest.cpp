@@ -159,6 +159,19 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
         }
         const Rect view = GuideHand::VisibleWorld();
         for (const Rect& hand : parts.hands) EXPECT_TRUE(Holds(view, hand)) << path;
+        ExpectSceneAsDesigned(view, path);
+    }
+
+    /// In a round, the room's scene shows within the frame as on the reference screen, grown only as far as covering
+    /// the frame needs: what stands near its sides, such as Sunny Park's wheel, stays in sight.
+    void ExpectSceneAsDesigned(const Rect& frame, const char* path) const {
+        if (!TryFind("BingoKivraGameMain")) return;
+        const Rect scene = Find("UnImprotant/Background/Scene")->WorldBounds();
+        const Vec2 designed{1700, 1000};  // the size of a backdrop's scene on the reference screen
+        EXPECT_TRUE(Holds(scene, frame)) << path;
+        EXPECT_NEAR(scene.width / designed.x, std::max({1.0f, frame.width / designed.x, frame.height / designed.y}),
+                    0.001f)
+            << path;
     }
 
     /// Once the bubbles have come in, each that is on show stands whole in view, the host's feet and all; one that
