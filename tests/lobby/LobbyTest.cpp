@@ -167,6 +167,18 @@ TEST_F(Lobby, AtAnyShapeTheMapScrollsFromItsFirstRoomToItsLastClearOfTheBars) {
     }
 }
 
+TEST_F(Lobby, WhileTheWindowIsResizedTheMapsSceneCoversItsFrameInEveryFrameDrawn) {
+    for (const Vec2 screen : MapShapes) {
+        Scene::Current().screenSize = screen;
+        Step();
+        const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+        const Rect scene = Find("LevelMapUI/Background/Scene")->WorldBounds();
+        const Vec2 slack{0.5f, 0.5f};
+        EXPECT_TRUE(scene.Contains(frame.Min() + slack) && scene.Contains(frame.Max() - slack))
+            << fmt::format("{}x{}", screen.x, screen.y);
+    }
+}
+
 TEST_F(Lobby, SettingsAreStoredAtOnceAndSurviveARestart) {
     NotificationManger::AddNotiEvent(600, NotificationManger::SpecilBounds, "reminder");
     Tap("TopBar/Set");

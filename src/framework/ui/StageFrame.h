@@ -23,6 +23,9 @@ protected:
     void OnCreate() override { _newest = this; }
     void OnEnable() override;
     void OnDisable() override;
+    /// Ahead of the screens' late updates too (the stage is made before them), so that a backdrop that covers the
+    /// frame (`FillFrame`) covers the one drawn this frame when the window has just changed its shape.
+    void OnLateUpdate() override { Fit(); }
 
 private:
     static inline Ref<StageFrame> _newest;
