@@ -19,7 +19,7 @@
 namespace velmor {
 namespace {
 
-/// From 1:2 to 3:1. The map's land is 1700 wide, so beyond that the bands show the backdrop.
+/// From 1:2 to 3:1. At its sides the map keeps to the canvas, so at wide shapes the bands show the backdrop.
 constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400}, {700, 700}, {1334, 750}, {3440, 1440}, {3000, 1000}};
 
 struct Lobby : AppTest {
@@ -28,7 +28,9 @@ struct Lobby : AppTest {
     /// The part of the window that the map is laid out in: all its height, and as much of its width as the land has.
     Rect MapFrame() const {
         const Rect window = Camera::MainVisibleWorld();
-        const float width = std::min(window.width, Find("Contaner/Land")->Size().x);
+        // As wide as the canvas, whose bands every other screen shows, and never wider than the land.
+        const float width = Find("Canvas/Stage")->Parent()->WorldBounds().width;
+        EXPECT_LE(width, Find("Contaner/Land")->Size().x);
         return {window.Center().x - width / 2, window.y, width, window.height};
     }
 

@@ -10,7 +10,8 @@ class FollowWindow : public Component {
 public:
     TEMPLATE_FIELDS(Component, maxSize)
 
-    /// The largest frame, in world units, that the screen's layout still fills; 0 on an axis is no bound on it.
+    /// The largest frame, in world units, that the screen's layout still fills; 0 on an axis is no bound on it, and
+    /// a bound within the canvas's own size keeps the frame to the canvas on that axis.
     Vec2 maxSize;
 };
 
