@@ -2,6 +2,8 @@
 
 #include "framework/ui/AnimationBaseCtrl.h"
 #include "framework/ui/DynamicScrollRect.h"
+#include "framework/ui/FollowWindow.h"
+#include "framework/ui/StageFrame.h"
 #include "framework/ui/UIViewScaler.h"
 #include "platform/host/RegisterPlatform.h"
 
@@ -10,6 +12,7 @@ namespace velmor {
 void RegisterFramework() {
     RegisterPlatform();
     ComponentType::Register<CameraViewAdjust, UIViewScaler, AnimationBaseCtrl, DynamicScrollRect>();
+    ComponentType::Register<StageFrame, FollowWindow>();
 }
 
 }  // namespace velmor

@@ -17,6 +17,8 @@ public:
         if (!i) i = Locate();
         return *i;
     }
+    /// The one that `I` has given, if any; it makes none.
+    static Ref<T> Existing() { return i; }
 
 protected:
     void OnDestroy() override { Scene::Current().Service<History>().isDestroy = true; }

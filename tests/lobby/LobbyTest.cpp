@@ -12,14 +12,27 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "shared/tables/TableDataMannager.h"
 #include "support/AppTest.h"
 
 namespace velmor {
 namespace {
 
+/// From 1:2 to 3:1. At its sides the map keeps to the canvas, so at wide shapes the bands show the backdrop.
+constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400}, {700, 700}, {1334, 750}, {3440, 1440}, {3000, 1000}};
+
 struct Lobby : AppTest {
     Lobby() { StartInLobby(); }
+
+    /// The part of the window that the map is laid out in: all its height, and as much of its width as the land has.
+    Rect MapFrame() const {
+        const Rect window = Camera::MainVisibleWorld();
+        // As wide as the canvas, whose bands every other screen shows, and never wider than the land.
+        const float width = Find("Canvas/Stage")->Parent()->WorldBounds().width;
+        EXPECT_LE(width, Find("Contaner/Land")->Size().x);
+        return {window.Center().x - width / 2, window.y, width, window.height};
+    }
 
     void EnterAgain() {
         UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
@@ -83,30 +96,88 @@ TEST_F(Lobby, ARoomOpensFromTheFootOfItsName) {
     EXPECT_TRUE(TryFind("BetSelectUI"));
 }
 
-TEST_F(Lobby, AtAnyShapeTheBarHugsTheFramesTopAndTheBandsShowTheBackdropAlone) {
-    for (const Vec2 screen : {Vec2{750, 1000}, Vec2{3440, 1440}}) {
+TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
+    for (const Vec2 screen : MapShapes) {
         Scene::Current().screenSize = screen;
         Step(2);
-        const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+        const Rect frame = MapFrame();
         const Rect window = Camera::MainVisibleWorld();
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        EXPECT_LT((CameraViewAdjust::I()->VisibleFrame().Size() - frame.Size()).Length(), 0.5) << shape;
         const Rect bar = Find("TopBar")->WorldBounds();
-        EXPECT_NEAR(bar.YMax(), frame.YMax(), 0.5) << screen.x;
-        EXPECT_NEAR(bar.width, frame.width, 0.5) << screen.x;
+        EXPECT_NEAR(bar.YMax(), window.YMax(), 0.5) << shape;
+        EXPECT_NEAR(bar.width, frame.width, 0.5) << shape;
         EXPECT_LT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax());
-        EXPECT_GT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax() - 40) << screen.x;
-        EXPECT_LT(Find("TopBar/PlayerHeadPic")->WorldBounds().x, frame.x + 40) << screen.x;
-        EXPECT_LT(Find("Bottom/Collect")->WorldBounds().y, frame.y + 40) << screen.x;
+        EXPECT_GT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax() - 40) << shape;
+        EXPECT_LT(Find("TopBar/PlayerHeadPic")->WorldBounds().x, frame.x + 40) << shape;
+        EXPECT_LT(Find("Bottom/Collect")->WorldBounds().y, window.y + 40) << shape;
 
+        // The land and its rooms run on to the window's top and bottom, and no band dims them.
+        const Ref<Node> map = Find("LevelPageList/Viewport/Contaner");
+        for (const float height : {Find("TopBar/Backing")->WorldBounds().y - 2, window.y + 2}) {
+            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point({frame.Center().x, height}));
+            EXPECT_TRUE(!hits.empty() && hits.front()->IsInside(*map)) << shape << " at " << height;
+        }
+        const Rect within{frame.x + 0.5f, frame.y + 0.5f, frame.width - 1, frame.height - 1};
+        for (const Ref<Node>& band : Find("Stage/Bands")->Children()) {
+            EXPECT_FALSE(band->WorldBounds().Overlaps(within)) << shape << " " << band->Name();
+        }
+        // Beside the land, only the backdrop is hit.
+        const Vec2 beside{window.x + 2, window.Center().y};
+        if (!frame.Contains(beside)) {
+            EXPECT_THAT(PointerRouter::Raycast(Camera::MainWorldToScreen().Point(beside)),
+                        testing::ElementsAre(Find("LevelMapUI/Background")))
+                << shape;
+        }
         const Rect backdrop = Find("LevelMapUI/Background")->WorldBounds();
         EXPECT_TRUE(backdrop.Contains(window.Min()) && backdrop.Contains(window.Max() - Vec2{0.5f, 0.5f}));
-        // The map's land and rooms run on above and below, but in the bands only the backdrop is hit.
-        for (const Vec2 band : {Vec2{window.x + 2, window.Center().y}, Vec2{window.Center().x, window.YMax() - 2}}) {
-            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point(band));
-            if (window.Contains(band) && !frame.Contains(band)) {
-                EXPECT_THAT(hits, testing::ElementsAre(Find("LevelMapUI/Background"))) << screen.x;
+        Show("map-" + shape);
+    }
+}
+
+TEST_F(Lobby, AtAnyShapeTheMapScrollsFromItsFirstRoomToItsLastClearOfTheBars) {
+    const int rooms = SizeOf(*TableDataMannager::I().GetTableRowDatas<GameLevelConfig>());
+    const Ref<ScrollView> list = Find("LevelPageList")->Get<ScrollView>();
+    const Ref<Node> map = Find("LevelPageList/Viewport/Contaner");
+    const auto whole = [&](const char* path) {
+        const Ref<Node> room = Find(path);
+        const Rect picture = room->WorldBounds(), name = room->Find("Name")->WorldBounds();
+        return Rect::FromCorners({picture.x, name.y}, picture.Max());
+    };
+    for (const float end : {1.0f, 0.0f}) {
+        for (const Vec2 screen : MapShapes) {
+            // The map that the shape before left is clamped to the window's new shape, leaving no gap at either end.
+            Scene::Current().screenSize = screen;
+            Step(2);
+            const Rect window = Camera::MainVisibleWorld();
+            const std::string shape = fmt::format("{}x{} at {}", screen.x, screen.y, end);
+            const Rect land = map->WorldBounds();
+            EXPECT_GE(land.YMax(), window.YMax() - 0.5) << shape;
+            EXPECT_LE(land.y, window.y + 0.5) << shape;
+
+            list->SetVerticalPosition(end);
+            Step();
+            if (end == 1) {
+                const Rect last = whole(fmt::format("Level{}", rooms).c_str());
+                EXPECT_LT(last.YMax(), Find("TopBar")->WorldBounds().y) << shape;
+            } else {
+                const Rect first = whole("Level1");
+                EXPECT_GT(first.y, window.y) << shape;
+                EXPECT_FALSE(first.Overlaps(Find("Bottom/Collect")->WorldBounds())) << shape;
             }
         }
-        Show(fmt::format("map-{}x{}", screen.x, screen.y));
+    }
+}
+
+TEST_F(Lobby, WhileTheWindowIsResizedTheMapsSceneCoversItsFrameInEveryFrameDrawn) {
+    for (const Vec2 screen : MapShapes) {
+        Scene::Current().screenSize = screen;
+        Step();
+        const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+        const Rect scene = Find("LevelMapUI/Background/Scene")->WorldBounds();
+        const Vec2 slack{0.5f, 0.5f};
+        EXPECT_TRUE(scene.Contains(frame.Min() + slack) && scene.Contains(frame.Max() - slack))
+            << fmt::format("{}x{}", screen.x, screen.y);
     }
 }
 

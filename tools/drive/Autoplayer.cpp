@@ -11,6 +11,7 @@
 #include "bingo/screens/BingoPanelBaseCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapUICtrl.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/widgets/Button.h"
 
 namespace velmor {
@@ -105,8 +106,10 @@ bool Autoplayer::EnterRoom() {
     CheckRoomOpens();
     const Ref<Node> room = _host.TryFind(fmt::format("Level{}", _level));
     if (!room) return false;
+    // Where it shows, clear of the bars, even near the window's edge at an end of the map.
+    if (!MapIsInFront()) return false;
+    if (TryTap(room->Name())) return true;
     const float height = _host.CenterOf(*room).y / Scene::Current().screenSize.y;
-    if (height > 0.2f && height < 0.8f) return TryTap(room->Name());
     Swipe({0.5f, 0.5f}, {0.5f, height > 0.5f ? 0.35f : 0.65f});
     _host.Wait(1);
     // A map shorter than its rooms leaves the last ones where no swipe brings them.
@@ -118,6 +121,12 @@ bool Autoplayer::EnterRoom() {
                         _level, height * 100));
     }
     return true;
+}
+
+bool Autoplayer::MapIsInFront() const {
+    const Ref<Node> list = _host.TryFind("LevelMapUI/Content/LevelPageList");
+    const auto hits = PointerRouter::Raycast(Scene::Current().screenSize / 2);
+    return list && !hits.empty() && hits.front()->IsInside(*list);
 }
 
 void Autoplayer::CheckRoomOpens() const {

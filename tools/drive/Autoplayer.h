@@ -24,6 +24,8 @@ private:
     bool LeaveStore();
     bool PlaceBet();
     bool EnterRoom();
+    /// Whether a swipe in the middle of the screen reaches the map, rather than a window or a veil before it.
+    bool MapIsInFront() const;
     /// Throws when the room is locked and the player's level does not open it.
     void CheckRoomOpens() const;
     bool PlayCards(const BingoGameMainBase& screen);

@@ -56,7 +56,10 @@ std::shared_ptr<BingoEngine> BingoKivraContentCtrl::CreateEngine() {
 void BingoKivraContentCtrl::OnStart() {
     MessageManger::I().AddEvent(this);
     const GameLevelConfig& room = Require(ClassicBingoEngine::LevelConfig);
-    if (const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(room.Level))) _background->SetSprite(scenery);
+    if (const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(room.Level))) {
+        _background->SetSprite(scenery);
+        _scene->SetSprite(scenery);
+    }
     _bingoGameContent->Get<GustureCapture>()->OnGustureEnd.Add({this, &BingoKivraContentCtrl::GusturePageChange});
     PanelTemplate = QVPCD::LoadPanel(room.PanelPath, PanelContaner);
     BingoGameMainBase::OnStart();

@@ -1,6 +1,7 @@
 #include "framework/ui/CameraViewAdjust.h"
 
 #include "framework/MessageManger.h"
+#include "framework/ui/StageFrame.h"
 
 namespace velmor {
 
@@ -14,6 +15,7 @@ void CameraViewAdjust::OnStart() {
 
 Rect CameraViewAdjust::VisibleFrame() const {
     const Rect window = Camera::MainVisibleWorld();
+    if (const Ref<StageFrame> stage = StageFrame::I()) return stage->Frame().Intersection(window);
     return RootCanvas ? RootCanvas->GetNode()->WorldBounds().Intersection(window) : window;
 }
 

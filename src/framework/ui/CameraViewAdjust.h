@@ -19,8 +19,9 @@ public:
 
     /// How far the root canvas is stretched; one of the two factors is 1.
     Vec2 ScaleRate() const { return _scaleRate; }
-    /// The world rectangle that screens are laid out and drawn in: the stretched root canvas, all of it in view.
-    /// Beyond it lie the bands, which only backdrops and veils reach (`FillWindow`).
+    /// The world rectangle that screens are laid out and drawn in, all of it in view: the stretched root canvas, or
+    /// the stage's frame (`StageFrame`) while the screens follow the window. Beyond it lie the bands, which only
+    /// backdrops and veils reach (`FillWindow`).
     Rect VisibleFrame() const;
 
     /// How far the canvas's aspect ratio may move from the reference's.

@@ -4,6 +4,7 @@
 #include "framework/Util.h"
 #include "framework/res/ResourceManager.h"
 #include "framework/ui/NodeExtention.h"
+#include "framework/ui/StageFrame.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
@@ -38,7 +39,8 @@ UIManager::UIItemPtr UIManager::UIItem::Clone(const UIItem& other) {
 
 Ref<Node> UIManager::UIRoot() {
     static Ref<Node> root;
-    if (const Ref<Node> canvas = root ? nullptr : Scene::Current().FindNode("Canvas")) root = canvas->Find("UIRoot");
+    if (const Ref<Node> canvas = root ? nullptr : Scene::Current().FindNode("Canvas"))
+        root = canvas->Find("Stage/UIRoot");
     return root;
 }
 
@@ -181,6 +183,8 @@ void UIManager::UpdateNowMajorUIAndNowUI() {
         NowUI = item->asset;
         if (const UIGameAsset* address = AsScreenAddress(NowUI); address && address->IsMajorUI) NowMajorUI = NowUI;
     }
+    // A screen that opens starts in the frame that it will be drawn in.
+    if (const Ref<StageFrame> stage = StageFrame::I()) stage->Fit();
 }
 
 void UIManager::AddOpenUI(UIItemPtr item) {

@@ -51,6 +51,8 @@ public:
 
     /// Also when it is hidden.
     Ref<Node> GetUI(const GameAssetPtr& asset) const;
+    /// Oldest first; the instances of some may have gone.
+    const std::vector<UIItemPtr>& OpenScreens() const { return _openUiList; }
 
     void UpdateRenderIndexs();
     /// A base of -1 is that of the item's place in the open list.

@@ -20,11 +20,28 @@ public:
 protected:
     void OnStart() override;
     void OnLateUpdate() override { Cover(); }
+    /// What it grows to cover, in the world.
+    virtual Rect Goal() const;
 
 private:
     void Cover();
 
     Vec2 _ownSizeBeyondAnchors;
+};
+
+/// Grows as `FillWindow` does, but only until it covers the frame that it is drawn in: the node of the nearest
+/// `ClipRect` above it, to which it stays clipped even below a `FillWindow`. A backdrop thus shows its scene as it was
+/// designed within the screen's frame, while a copy grown to the window fills the bands beyond.
+class FillFrame : public FillWindow {
+public:
+    void ModifyDrawState(DrawState& state) const override;
+
+protected:
+    void OnStart() override;
+    Rect Goal() const override;
+
+private:
+    Ref<Node> _frame;
 };
 
 }  // namespace velmor

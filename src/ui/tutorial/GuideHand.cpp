@@ -19,7 +19,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Rect GuideHand::VisibleWorld() {
-    // Beyond the canvas lie the dimmed bands, which are no place for a hand.
+    // Beyond the frame lie the dimmed bands, which are no place for a hand.
     const Ref<CameraViewAdjust> adjust = CameraViewAdjust::I();
     return adjust ? adjust->VisibleFrame() : Camera::MainVisibleWorld();
 }

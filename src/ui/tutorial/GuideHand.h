@@ -7,7 +7,7 @@ namespace velmor {
 /// Keeps the tutorial's pointing hand in view. The hand stands beside the spot it points at, and may go round it.
 class GuideHand {
 public:
-    /// The part of the world that screens are laid out in: the root canvas, without the bands beyond it.
+    /// The part of the world that screens are laid out in, without the bands beyond it.
     static Rect VisibleWorld();
     /// The hand's picture, with room for its tapping.
     static Rect Reach(const Node& hand);

@@ -29,12 +29,15 @@ struct NewPlayer : AppTest {
         return {};
     }
 
-    /// Looks for a second first, as a window may be about to cover the button.
-    bool TapFirstOf(std::span<const char* const> paths) {
+    /// Looks for a second first, as a window may be about to cover the button; `look` sees what is tapped then.
+    bool TapFirstOf(std::span<const char* const> paths, const std::function<void(const char*)>& look = {}) {
         for (const char* path : paths) {
             if (!WithinReach(path)) continue;
             Wait(1);
-            if (const Ref<Node> button = WithinReach(path)) Tap(*button);
+            if (const Ref<Node> button = WithinReach(path)) {
+                if (look) look(path);
+                Tap(*button);
+            }
             Wait(0.6f);
             return true;
         }
@@ -49,13 +52,13 @@ struct NewPlayer : AppTest {
         return static_cast<bool>(WithinReach(path));
     }
 
-    /// `look` sees each step just before its tap.
-    void FollowTutorial(
-        std::size_t taps, const std::function<void(const char*)>& look = [](const char*) {}) {
+    /// `look` sees each step as soon as it can be tapped, and `settled` a second later, just before the tap.
+    void FollowTutorial(std::size_t taps, const std::function<void(const char*)>& look = {},
+                        const std::function<void(const char*)>& settled = {}) {
         for (const char* const& path : std::span(TutorialTaps).first(taps)) {
             ASSERT_TRUE(Reach(path)) << path;
-            look(path);
-            TapFirstOf({&path, 1});
+            if (look) look(path);
+            TapFirstOf({&path, 1}, settled);
         }
     }
 
@@ -133,26 +136,61 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
         return {Find("BetSelectUI/Content/RulerButton"), Find("BetSelectUI/Content/Background/LevelNameImage")};
     }
 
+    /// What the spot of the step must light, where it points at a part of a screen.
+    Ref<Node> PointedAt(int step) const { return step == 1 ? Find("LevelItems/Level1") : nullptr; }
+
+    Ref<Node> StepOf(const char* path) const {
+        Ref<Node> window = Find(path);
+        while (window->Name() != std::to_string(std::stoi(path))) window = window->Parent();
+        return window;
+    }
+
     void ExpectComposed(const char* path) {
         const int step = std::stoi(path);
-        Ref<Node> window = Find(path);
-        while (window->Name() != std::to_string(step)) window = window->Parent();
-        const GuideParts parts(*window);
+        const GuideParts parts(*StepOf(path));
         std::vector<Rect> uncovered = parts.spots;
         for (const Ref<Node>& node : AlsoInSight(step)) uncovered.push_back(node->WorldBounds());
+        if (const Ref<Node> target = PointedAt(step)) {
+            const auto lights = [&](const Rect& spot) { return Holds(spot, target->WorldBounds()); };
+            EXPECT_TRUE(std::ranges::any_of(parts.spots, lights)) << path;
+        }
         for (const Rect& bubble : parts.bubbles) {
             for (const Rect& spot : uncovered) EXPECT_FALSE(bubble.Overlaps(spot)) << path;
         }
         const Rect view = GuideHand::VisibleWorld();
         for (const Rect& hand : parts.hands) EXPECT_TRUE(Holds(view, hand)) << path;
+        ExpectSceneAsDesigned(view, path);
+    }
+
+    /// In a round, the room's scene shows within the frame as on the reference screen, grown only as far as covering
+    /// the frame needs: what stands near its sides, such as Sunny Park's wheel, stays in sight.
+    void ExpectSceneAsDesigned(const Rect& frame, const char* path) const {
+        if (!TryFind("BingoKivraGameMain")) return;
+        const Rect scene = Find("UnImprotant/Background/Scene")->WorldBounds();
+        const Vec2 designed{1700, 1000};  // the size of a backdrop's scene on the reference screen
+        EXPECT_TRUE(Holds(scene, frame)) << path;
+        EXPECT_NEAR(scene.width / designed.x, std::max({1.0f, frame.width / designed.x, frame.height / designed.y}),
+                    0.001f)
+            << path;
+    }
+
+    /// Once the bubbles have come in, each that is on show stands whole in view, the host's feet and all; one that
+    /// waits for its turn lies beyond it.
+    void ExpectHostsWhole(const char* path) {
+        const Rect view = GuideHand::VisibleWorld();
+        for (const Rect& bubble : GuideParts(*StepOf(path)).bubbles) {
+            EXPECT_TRUE(!bubble.Overlaps(view) || Holds(view, bubble)) << path;
+        }
     }
 };
 
-TEST_P(NewPlayerOnScreen, SeesNoTutorialBubbleOverWhatItPointsAtAndEveryHandWhole) {
+TEST_P(NewPlayerOnScreen, SeesEachTutorialStepAndItsScreenWholeAtAnyShape) {
     Start();
     Scene::Current().screenSize = GetParam();
     ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
-    ASSERT_NO_FATAL_FAILURE(FollowTutorial(TutorialTaps.size(), [&](const char* path) { ExpectComposed(path); }));
+    ASSERT_NO_FATAL_FAILURE(FollowTutorial(
+        TutorialTaps.size(), [&](const char* path) { ExpectComposed(path); },
+        [&](const char* path) { ExpectHostsWhole(path); }));
 }
 
 // From 1:2 to 3:1, and the reference screen.

@@ -5,6 +5,7 @@
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
+#include "platform/widgets/Camera.h"
 #include "support/GameTest.h"
 #include "support/RoundPlayer.h"
 #include "ui/tutorial/TouristGuideManager.h"
@@ -94,6 +95,24 @@ TEST_F(SummaryTest, TheCountersEndOnWhatWasGrantedAndContinueReopensTheBet) {
     Tap("ContiuneButton");
     ExpectLobby(true);
     EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+}
+
+TEST_F(SummaryTest, AtTallShapesTheBarMeetsTheWindowsTopAndTheWindowsStayInTheMiddle) {
+    OpenSummary({{Coin, 30}});
+    for (const Vec2 screen : {Vec2{750, 1000}, Vec2{700, 1400}, Vec2{1334, 750}}) {
+        Scene::Current().screenSize = screen;
+        Step(2);
+        const Rect window = Camera::MainVisibleWorld();
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        const Rect bar = Find("SummaryUI/Content/TopBar")->WorldBounds();
+        EXPECT_NEAR(bar.YMax(), window.YMax(), 0.5) << shape;
+        EXPECT_NEAR(bar.width, window.width, 0.5) << shape;
+        // The windows and their buttons keep their places about the middle, as at the canvas's own shape.
+        EXPECT_NEAR(Find("SummaryUI/Content/Winnings")->WorldBounds().Center().y, window.Center().y - 18, 0.5) << shape;
+        const Rect backdrop = Find("SummaryUI/Content/Background")->WorldBounds();
+        EXPECT_TRUE(backdrop.Contains(window.Min()) && backdrop.Contains(window.Max() - Vec2{0.5f, 0.5f})) << shape;
+    }
+    Scene::Current().screenSize = ReferenceSize;
 }
 
 TEST_F(SummaryTest, LeavingAtAnyMomentPaysOnceAndOpensNoPopup) {

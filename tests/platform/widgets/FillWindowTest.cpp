@@ -58,5 +58,27 @@ TEST_F(FillingTheWindow, OnlyTheBackdropIsDrawnAndHitPastTheFrame) {
     EXPECT_THAT(PointerRouter::Raycast({20, 500}), testing::Contains(Find("Backdrop")));
 }
 
+struct FillingTheFrame : SceneTest {};
+
+TEST_F(FillingTheFrame, ASceneKeepsToTheFrameWithinACopyThatFillsTheWindow) {
+    Build(R"(<Node name="Frame" size="2000,1000"><ClipRect/>
+        <Node name="Backdrop" size="1700,1000"><Image color="blue" catchesPointer="true"/><FillWindow/>
+            <Node name="Scene" size="1700,1000"><Image color="red"/><FillFrame/></Node></Node></Node>)");
+    const struct {
+        Vec2 screen, scene;
+    } cases[] = {{{3000, 1000}, {2000, 1176.5f}}, {{1000, 2000}, {1700, 1000}}, {{1334, 750}, {1700, 1000}}};
+    for (const auto& [screen, size] : cases) {
+        scene->screenSize = screen;
+        Step();
+        EXPECT_LT((Find("Scene")->Size() - size).Length(), 1) << screen.x << "x" << screen.y;
+    }
+    scene->screenSize = {1000, 2000};
+    Step();
+    const Bitmap shot = SoftwareRenderer::CaptureScreen();
+    EXPECT_EQ(shot.At(500, 1000), (Color32{255, 0, 0}));
+    EXPECT_EQ(shot.At(500, 20), (Color32{0, 0, 255})) << "beyond the frame, the copy";
+    EXPECT_THAT(PointerRouter::Raycast({500, 20}), testing::ElementsAre(Find("Backdrop")));
+}
+
 }  // namespace
 }  // namespace velmor

@@ -33,7 +33,7 @@ TEST_F(Autoplay, ANewPlayerIsLedThroughTheTutorialsRoundAndThenIntoTheRoomAsked)
 }
 
 TEST_F(Autoplay, ARoomOutOfReachIsNamedWithTheReason) {
-    Start();
+    StartInLobby();
     EXPECT_THAT([&] { Autoplayer(*this, 3, 1).Play(1); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::HasSubstr("room 3 is locked: it opens at level 4, and the player is at level 1")));
