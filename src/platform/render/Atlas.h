@@ -56,6 +56,13 @@ public:
     /// fit on one page with room to spare: otherwise the pages might not hold it all.
     void Repack() { _repackWanted = true; }
     const Slot& Place(const Texture& texture);
+    /// Asks the memory for the slot that placing the texture will read, when the texture knows it; reads nothing else.
+    void Prefetch(const Texture& texture) const {
+        const Texture::AtlasHint& hint = texture.atlasHint;
+        if (hint.atlas != this || hint.generation != _generation.value) return;
+        __builtin_prefetch(hint.slot);
+        __builtin_prefetch(static_cast<const char*>(hint.slot) + sizeof(Slot) - 1);
+    }
     /// Where the texture lies when it has been placed; that does not count as drawing it.
     const Slot* Find(const Texture& texture) const;
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }

@@ -107,8 +107,26 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     atlas.BeginFrame();
     CollectInDrawOrder(root, _graphics);
     const Affine worldToPixels = Affine{{1, 0}, {0, -1}, {0, size.y}} * worldToScreen;
-    for (std::size_t i = FirstSeen(worldToPixels); i < _graphics.size(); ++i)
+    // Each graphic's memory lies apart from the others': asking for the next ones' in stages while one is added
+    // lets the waits overlap.
+    constexpr std::size_t FieldsAhead = 8;
+    constexpr std::size_t DrawingAhead = 4;
+    constexpr std::size_t SlotAhead = 2;
+    const std::size_t first = FirstSeen(worldToPixels);
+    const auto ahead = [&](std::size_t i, std::size_t by) {
+        return i + by < _graphics.size() ? _graphics[i + by].graphic : nullptr;
+    };
+    for (std::size_t i = first; i < first + FieldsAhead && i < _graphics.size(); ++i)
+        _graphics[i].graphic->PrefetchFields();
+    for (std::size_t i = first; i < first + DrawingAhead && i < _graphics.size(); ++i)
+        _graphics[i].graphic->PrefetchDrawing();
+    for (std::size_t i = first; i < _graphics.size(); ++i) {
+        if (const Graphic* graphic = ahead(i, FieldsAhead)) graphic->PrefetchFields();
+        if (const Graphic* graphic = ahead(i, DrawingAhead)) graphic->PrefetchDrawing();
+        if (const Graphic* graphic = ahead(i, SlotAhead); graphic && graphic->LastTexture())
+            atlas.Prefetch(*graphic->LastTexture());
         Guarded([&] { Add(_graphics[i], worldToPixels); });
+    }
     JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
     drawsEveryFrame = outer;

@@ -139,6 +139,11 @@ public:
     /// Lower left, upper left, upper right, lower right.
     std::array<Vec2, 4> WorldCorners() const;
     Rect WorldBounds() const { return WorldTransform().Bounds(LocalRect()); }
+    /// Asks the memory for the rectangle and world transform, to be read soon; it reads nothing itself.
+    void PrefetchPlace() const {
+        __builtin_prefetch(&_stale);
+        __builtin_prefetch(reinterpret_cast<const char*>(&_world + 1) - 1);
+    }
 
 private:
     friend class Component;

@@ -29,6 +29,23 @@ bool Graphic::WasDrawnJustBefore() const {
     return _drawnInFrame >= Time().frame - 1;
 }
 
+void Graphic::PrefetchFields() const {
+    for (const void* field : {static_cast<const void*>(this), static_cast<const void*>(&_color),
+                              static_cast<const void*>(&_drawing), static_cast<const void*>(&_drawnInFrame)})
+        __builtin_prefetch(field);
+}
+
+void Graphic::PrefetchDrawing() const {
+    OwnNode().PrefetchPlace();
+    const Mesh& mesh = _drawing.mesh;
+    if (!mesh.vertices.empty()) {
+        __builtin_prefetch(mesh.vertices.data());
+        __builtin_prefetch(reinterpret_cast<const char*>(mesh.vertices.data() + mesh.vertices.size()) - 1);
+    }
+    if (!mesh.indices.empty()) __builtin_prefetch(mesh.indices.data());
+    if (const Texture* texture = LastTexture()) __builtin_prefetch(&texture->atlasHint);
+}
+
 const Graphic::Drawing& Graphic::GetDrawing() {
     const Rect& rect = OwnNode().LocalRect();
     if (!_dirty && rect == _builtFor) return _drawing;

@@ -32,6 +32,13 @@ public:
     /// text keeps to one picture a frame.
     const Drawing* BuiltDrawing() const { return !_dirty && OwnNode().LocalRect() == _builtFor ? &_drawing : nullptr; }
     virtual Affine MeshToWorld() const { return OwnNode().WorldTransform(); }
+    /// Ask the memory for what drawing the graphic reads, some graphics ahead of it, so that the waits overlap: first
+    /// for the graphic's own fields; once they have come, for its node and its drawing's mesh and texture, which that
+    /// gives. Neither builds anything.
+    void PrefetchFields() const;
+    void PrefetchDrawing() const;
+    /// The texture of the drawing as last built, even if that is out of date.
+    const Texture* LastTexture() const { return _drawing.texture.get(); }
 
     Graphic* AsGraphic() final { return this; }
 
