@@ -1,7 +1,6 @@
 #include "platform/input/PointerRouter.h"
 
 #include "platform/render/DrawPlan.h"
-#include "platform/scene/Scene.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Graphic.h"
 #include "shared/core/Guard.h"
