@@ -1,6 +1,6 @@
 #include "platform/input/PointerRouter.h"
 
-#include "platform/render/DrawOrder.h"
+#include "platform/render/DrawPlan.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Graphic.h"
 #include "shared/core/Guard.h"
@@ -28,7 +28,7 @@ bool Catches(const OrderedGraphic& item, Vec2 worldPoint) {
 std::vector<OrderedGraphic> GraphicsAt(Vec2 screenPoint) {
     const Vec2 point = ScreenToWorld(screenPoint);
     std::vector<OrderedGraphic> graphics;
-    CollectInDrawOrder(Scene::Current().Top(), graphics);
+    DrawPlan::Current().CollectInDrawOrder(graphics);
     std::erase_if(graphics, [&](const OrderedGraphic& item) { return !Catches(item, point); });
     std::ranges::reverse(graphics);
     return graphics;
@@ -37,10 +37,12 @@ std::vector<OrderedGraphic> GraphicsAt(Vec2 screenPoint) {
 /// The front of `GraphicsAt` in one walk, without ordering the rest, since every press and move asks for it.
 Ref<Node> TopmostAt(Vec2 screenPoint) {
     const Vec2 point = ScreenToWorld(screenPoint);
-    std::optional<OrderedGraphic> front;
-    VisitGraphics(Scene::Current().Top(), [&](const OrderedGraphic& item) {
-        if ((!front || DrawnInFrontOf(front->state, item.state)) && Catches(item, point)) front = item;
-    });
+    std::vector<OrderedGraphic> graphics;
+    DrawPlan::Current().CollectInTreeOrder(graphics);
+    const OrderedGraphic* front = nullptr;
+    for (const OrderedGraphic& item : graphics) {
+        if ((!front || DrawnInFrontOf(front->state, item.state)) && Catches(item, point)) front = &item;
+    }
     return !front || !front->state.interactable ? nullptr : front->graphic->GetNode();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/DrawPlan.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Graphic.h"
@@ -105,7 +106,11 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
     batches.clear();
     _batchCovers.clear();
     atlas.BeginFrame();
-    CollectInDrawOrder(root, _graphics);
+    if (&root == &Scene::Current().Top()) {
+        DrawPlan::Current().CollectInDrawOrder(_graphics);
+    } else {
+        CollectInDrawOrder(root, _graphics);
+    }
     const Affine worldToPixels = Affine{{1, 0}, {0, -1}, {0, size.y}} * worldToScreen;
     // Each graphic's memory lies apart from the others': asking for the next ones' in stages while one is added
     // lets the waits overlap.

@@ -39,6 +39,10 @@ void VisitGraphics(const Node& root, const std::function<void(const OrderedGraph
 void CollectInDrawOrder(const Node& root, std::vector<OrderedGraphic>& graphics) {
     graphics.clear();
     Walk(root, {}, [&](const OrderedGraphic& item) { graphics.push_back(item); });
+    SortIntoDrawOrder(graphics);
+}
+
+void SortIntoDrawOrder(std::vector<OrderedGraphic>& graphics) {
     const auto rank = [](const OrderedGraphic& item) {
         return std::pair(item.state.sortingLayer, item.state.sortingOrder);
     };

@@ -33,6 +33,9 @@ struct OrderedGraphic {
 /// by sorting layer, then sorting order, then tree order. Drawing and hit testing share it.
 void CollectInDrawOrder(const Node& root, std::vector<OrderedGraphic>& graphics);
 
+/// From tree order to draw order: a stable sort by sorting layer, then sorting order.
+void SortIntoDrawOrder(std::vector<OrderedGraphic>& graphics);
+
 /// Hands each running graphic below `root` to `visit`, in tree order.
 void VisitGraphics(const Node& root, const std::function<void(const OrderedGraphic&)>& visit);
 

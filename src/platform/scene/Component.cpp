@@ -62,14 +62,18 @@ void Component::SyncWithNode() {
         RunHook(&Component::OnCreate);
     }
     const bool shouldRun = !_dying && _enabled && _node->IsActiveInTree();
-    if (std::exchange(_running, shouldRun) != shouldRun)
-        RunHook(shouldRun ? &Component::OnEnable : &Component::OnDisable);
+    if (std::exchange(_running, shouldRun) == shouldRun) return;
+    Scene::ShapeChanged();
+    RunHook(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Component::RunFinalHooks() {
     if (std::exchange(_dying, true)) return;
     StopAllRoutines();
-    if (std::exchange(_running, false)) RunHook(&Component::OnDisable);
+    if (std::exchange(_running, false)) {
+        Scene::ShapeChanged();
+        RunHook(&Component::OnDisable);
+    }
     if (_created) RunHook(&Component::OnDestroy);
 }
 

@@ -90,7 +90,7 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool active) {
-    _active = active;
+    if (std::exchange(_active, active) != active) Scene::ShapeChanged();
     RefreshActivity();
 }
 
@@ -138,9 +138,11 @@ void Node::Adopt(std::unique_ptr<Node> child) {
     child->_parent = this;
     child->Invalidate();
     _children.push_back(std::move(child));
+    Scene::ShapeChanged();
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    Scene::ShapeChanged();
     return TakeOut(std::exchange(_parent, nullptr)->_children, this);
 }
 
@@ -178,6 +180,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Require(_parent)._children;
     std::unique_ptr<Node> self = TakeOut(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, SizeOf(siblings)), std::move(self));
+    Scene::ShapeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -197,11 +200,13 @@ Component& Node::Attach(const ComponentType& type) {
     component._type = &type;
     component._drawPart = type.shapesDrawing || component.AsGraphic();
     if (component._drawPart && _components.size() <= 32) _drawParts |= 1u << (_components.size() - 1);
+    Scene::ShapeChanged();
     return component;
 }
 
 void Node::Release(Component& component) {
     Scene::Current().Bury(TakeOut(_components, &component));
+    Scene::ShapeChanged();
     _drawParts = 0;
     for (std::size_t i = 0; i < std::min<std::size_t>(_components.size(), 32); ++i) {
         if (_components[i]->_drawPart) _drawParts |= 1u << i;

@@ -103,6 +103,8 @@ void Scene::RunRoutines() {
 void Scene::FreeTheDead() {
     std::erase_if(_routines, [](const auto& routine) { return routine->IsDestroyed(); });
     if (_graveyard.empty()) return;
+    // Whatever kept addresses from the last walk must not follow them into freed memory.
+    ++_shapeVersion;
     const auto isDead = [](const Component* component) { return component->IsDestroyed(); };
     std::erase_if(_created, isDead);
     std::erase_if(_updating, isDead);
@@ -135,6 +137,10 @@ void Scene::Clear() {
     for (const Ref<Node>& root : _top->Children()) {
         if (root && std::ranges::find(_kept, root) == _kept.end()) root->Destroy();
     }
+}
+
+void Scene::ShapeChanged() {
+    if (current) ++current->_shapeVersion;
 }
 
 void Scene::Enlist(Component& component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -83,6 +84,10 @@ public:
 
     /// The unseen parent of the roots.
     Node& Top() const { return *_top; }
+    /// Moves whenever the drawing walk would pass through the tree differently: a node activated or deactivated,
+    /// a child added, removed or moved, a component added or taken off, or one starting or stopping running.
+    /// Placements and the components' values leave it alone.
+    std::uint64_t ShapeVersion() const { return _shapeVersion; }
     /// The parent of nodes that are only there to be copied. Nothing below it is ever active.
     Node& Shelf() const { return *_shelf; }
 
@@ -90,6 +95,8 @@ private:
     friend class Component;
     friend class Node;
 
+    /// Of the current scene, if any.
+    static void ShapeChanged();
     void Enlist(Component& component);
     void Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move(dead)); }
     Ref<RunningRoutine> StartRoutine(Routine routine, Component& owner);
@@ -119,6 +126,7 @@ private:
     double _realTime = 0;
     bool _hasFocus = true;
     bool _quitRequested = false;
+    std::uint64_t _shapeVersion = 0;
 };
 
 inline const FrameTime& Time() {

@@ -1,0 +1,75 @@
+#include "platform/render/DrawPlan.h"
+
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
+
+namespace velmor {
+
+DrawPlan& DrawPlan::Current() {
+    return Scene::Current().Service<DrawPlan>();
+}
+
+void DrawPlan::CollectInDrawOrder(std::vector<OrderedGraphic>& graphics) {
+    CollectInTreeOrder(graphics);
+    SortIntoDrawOrder(graphics);
+}
+
+void DrawPlan::CollectInTreeOrder(std::vector<OrderedGraphic>& graphics) {
+    const Scene& scene = Scene::Current();
+    if (_shape != scene.ShapeVersion()) {
+        _entries.assign(1, {0, 0});
+        _shaping.clear();
+        _drawn.clear();
+        Walk(scene.Top(), 0);
+        _shape = scene.ShapeVersion();
+        ++_walks;
+    }
+
+    // Few components change states, but they lie scattered: asking a few ahead lets the waits overlap.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < std::min(Ahead, _shaping.size()); ++i) __builtin_prefetch(_shaping[i]);
+    _states.resize(_entries.size());
+    _states[0] = {};
+    std::uint32_t component = 0;
+    for (std::size_t i = 1; i < _entries.size(); ++i) {
+        DrawState& state = _states[i] = _states[_entries[i].inherits];
+        for (; component < _entries[i].componentsEnd; ++component) {
+            if (component + Ahead < _shaping.size()) __builtin_prefetch(_shaping[component + Ahead]);
+            _shaping[component]->ModifyDrawState(state);
+        }
+    }
+    graphics.clear();
+    graphics.reserve(_drawn.size());
+    for (const Drawn& drawn : _drawn) graphics.push_back({drawn.graphic, _states[drawn.entry]});
+}
+
+void DrawPlan::Walk(const Node& node, std::uint32_t entry) {
+    // As the walk of `VisitGraphics`, asking for what comes next before it is needed.
+    const auto& components = node.Components();
+    const std::uint32_t parts = node.DrawParts();
+    const auto takesPart = [&](std::size_t i) { return i >= 32 || (parts >> i & 1); };
+    for (const auto& child : node.OwnedChildren()) __builtin_prefetch(&child->Components());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (takesPart(i)) __builtin_prefetch(components[i].get());
+    }
+    // Graphics that change no state need no entry of their own.
+    const std::size_t shapingBefore = _shaping.size();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (takesPart(i) && components[i]->Type().shapesDrawing && components[i]->IsRunning())
+            _shaping.push_back(components[i].get());
+    }
+    if (_shaping.size() != shapingBefore) {
+        _entries.push_back({entry, static_cast<std::uint32_t>(_shaping.size())});
+        entry = static_cast<std::uint32_t>(_entries.size() - 1);
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!takesPart(i)) continue;
+        if (Graphic* graphic = components[i]->AsGraphic(); graphic && components[i]->IsRunning())
+            _drawn.push_back({graphic, entry});
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActive()) Walk(*child, entry);
+    }
+}
+
+}  // namespace velmor
