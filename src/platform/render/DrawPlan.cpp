@@ -17,14 +17,27 @@ void DrawPlan::CollectInDrawOrder(std::vector<OrderedGraphic>& graphics) {
 void DrawPlan::CollectInTreeOrder(std::vector<OrderedGraphic>& graphics) {
     const Scene& scene = Scene::Current();
     if (_shape != scene.ShapeVersion()) {
-        _entries.assign(1, {0, 0});
-        _shaping.clear();
-        _drawn.clear();
-        Walk(scene.Top(), 0);
+        Record(scene.Top());
         _shape = scene.ShapeVersion();
         ++_walks;
     }
+    Replay(graphics);
+}
 
+void DrawPlan::WalkOnce(const Node& root, std::vector<OrderedGraphic>& graphics) {
+    DrawPlan plan;
+    plan.Record(root);
+    plan.Replay(graphics);
+}
+
+void DrawPlan::Record(const Node& root) {
+    _entries.assign(1, {0, 0});
+    _shaping.clear();
+    _drawn.clear();
+    Walk(root, 0);
+}
+
+void DrawPlan::Replay(std::vector<OrderedGraphic>& graphics) {
     // Few components change states, but they lie scattered: asking a few ahead lets the waits overlap.
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < std::min(Ahead, _shaping.size()); ++i) __builtin_prefetch(_shaping[i]);
@@ -44,7 +57,9 @@ void DrawPlan::CollectInTreeOrder(std::vector<OrderedGraphic>& graphics) {
 }
 
 void DrawPlan::Walk(const Node& node, std::uint32_t entry) {
-    // As the walk of `VisitGraphics`, asking for what comes next before it is needed.
+    // The tree lies scattered in memory: asking for what comes next before it is needed lets the waits overlap.
+    // Taking a member's address reads nothing, and the flags lie beside the lists.
+    // Of the components, only those that draw or change how things are drawn are looked at.
     const auto& components = node.Components();
     const std::uint32_t parts = node.DrawParts();
     const auto takesPart = [&](std::size_t i) { return i >= 32 || (parts >> i & 1); };

@@ -24,6 +24,8 @@ public:
     void CollectInDrawOrder(std::vector<OrderedGraphic>& graphics);
     /// As `VisitGraphics` hands them out for the scene's top.
     void CollectInTreeOrder(std::vector<OrderedGraphic>& graphics);
+    /// The running graphics below `root` as they are now, in tree order, from a plan made for this call alone.
+    static void WalkOnce(const Node& root, std::vector<OrderedGraphic>& graphics);
 
     /// How many times the tree has been walked in full.
     int Walks() const { return _walks; }
@@ -40,7 +42,9 @@ private:
         std::uint32_t entry;
     };
 
+    void Record(const Node& root);
     void Walk(const Node& node, std::uint32_t entry);
+    void Replay(std::vector<OrderedGraphic>& graphics);
 
     std::optional<std::uint64_t> _shape;
     /// The first stands for the top, which inherits nothing.
