@@ -39,6 +39,8 @@ void StoredJson::ReadInto(const std::string& key, const Decoder& decode) {
     const std::optional<std::string> backup = AccountDataManager::GetBackupString(key);
     if (backup && !Attempt(decode, *backup)) return Restore(key, text, *backup, *error);
     BeginAnew(key, text, backup, *error);
+    // What begins anew is what an absent value gives, and the next start must not find the damage again.
+    AccountDataManager::DeleteKey(key);
 }
 
 void StoredJson::Restore(const std::string& key, const std::string& damaged, const std::string& backup,
