@@ -33,7 +33,7 @@ bool SetAsideIfPresent(const std::string& path) {
     return true;
 }
 
-/// Keeps at hand what the copy holds that the file does not, in case the file's version proves damaged when read.
+/// Keeps at hand the values in which the copy differs from the file, in case the file's prove damaged when read.
 void KeepBackupBeside(const SaveFile& content) {
     std::optional<SaveFile> copy;
     try {

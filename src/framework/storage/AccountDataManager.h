@@ -11,7 +11,8 @@ namespace velmor {
 class DateTime;
 
 /// The key/value store of the open account. A change reaches the save file 15 frames later, or at once when
-/// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file.
+/// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file, or for a value
+/// that its reader finds damaged. So the copy follows only once the values in which it differed from the file are used.
 /// While no account is open, setting only logs and getting gives the default.
 class AccountDataManager {
 public:
