@@ -7,6 +7,7 @@
 #include "app/player/PDM.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
+#include "app/player/StoredJson.h"
 #include "app/services/AnalyseDefine.h"
 #include "app/services/SDKManager.h"
 #include "app/services/UserManager.h"
@@ -143,6 +144,8 @@ void LevelMapCommonLogic::ShowWelComUI() {
 void LevelMapCommonLogic::TellOfDamagedFiles() {
     std::string text;
     if (AccountDataManager::TakeStartedAfresh()) text += "Your saved game could not be read, so a new game begins. ";
+    if (StoredJson::TakeStartedAfresh())
+        text += "Part of your saved game could not be read, so that part begins anew. ";
     if (Preferences::TakeStartedAfresh()) text += "Your settings could not be read, so they start afresh. ";
     if (text.empty()) return;
     text += "What could not be read is kept in the game's data folder.";

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "shared/json/JsonHelper.h"
 
 namespace velmor {
 
-/// Reads the JSON that an account has stored. Text that cannot be decoded is reported and copied to a key ending in
-/// ".damaged", so that the defaults that take its place do not wipe it out.
+/// Reads the JSON that an account has stored. Text that cannot be decoded is taken from the backup copy where that
+/// holds a version that can be; otherwise the value begins anew. Either way the damaged text is copied to a key ending
+/// in ".damaged", so that what takes its place does not wipe it out.
 class StoredJson {
 public:
-    /// A new `T` when the account store has nothing usable under the key.
+    /// A new `T` when neither the account store nor its backup copy has anything usable under the key.
     template <class T>
     static T Read(const std::string& key) {
-        return Decode<T>(TextAt(key), key);
+        T value{};
+        ReadInto(key, [&value](const std::string& text) { value = JsonHelper::DecodeJosn<T>(text); });
+        return value;
     }
 
     /// `name` begins the key under which damaged text is kept.
@@ -22,14 +27,24 @@ public:
         try {
             return JsonHelper::DecodeJosn<T>(text);
         } catch (const std::exception& error) {
-            KeepAside(text, name, error);
+            BeginAnew(name, text, {}, error.what());
             return T{};
         }
     }
 
+    /// Whether a value has begun anew since the last call because no readable version of it was left.
+    static bool TakeStartedAfresh();
+
 private:
-    static std::string TextAt(const std::string& key);
-    static void KeepAside(const std::string& text, const std::string& name, const std::exception& error);
+    using Decoder = std::function<void(const std::string& text)>;
+
+    static void ReadInto(const std::string& key, const Decoder& decode);
+    static void Restore(const std::string& key, const std::string& damaged, const std::string& backup,
+                        const std::string& error);
+    static void BeginAnew(const std::string& name, const std::string& damaged, const std::optional<std::string>& backup,
+                          const std::string& error);
+    /// Gives the key under which the text is kept.
+    static std::string KeepAside(const std::string& text, const std::string& name);
 };
 
 }  // namespace velmor

@@ -12,6 +12,11 @@ auto& Entries() {
     return Require(AccountState::Current().dataCache).entries;
 }
 
+/// A value that is read, set or deleted no longer needs the backup copy's version kept.
+void Use(const std::string& key) {
+    AccountState::Current().backupUnused.erase(key);
+}
+
 SaveFile::DataItem* Find(const std::string& key) {
     if (!AccountDataManager::isInit()) return nullptr;
     const auto found = Entries().find(key);
@@ -27,6 +32,7 @@ void Set(const std::string& key, T value, bool immediately) {
     if constexpr (!std::is_arithmetic_v<T>) longest = std::max(longest, value.size());
     if (longest > ByteBuffer::LongestBlock) throw std::length_error("too long for the save file: " + key.substr(0, 80));
     Entries()[key].data = std::move(value);
+    Use(key);
     AccountDataManager::SaveData(immediately);
 }
 
@@ -34,6 +40,7 @@ template <class T>
 std::optional<T> Get(const std::string& key, std::optional<T> defaultValue) {
     const SaveFile::DataItem* item = Find(key);
     if (!item) return defaultValue;
+    Use(key);
     const T* value = std::get_if<T>(&item->data);
     return value ? std::optional(*value) : std::nullopt;
 }
@@ -95,6 +102,14 @@ std::optional<Bytes> AccountDataManager::GetBytes(const std::string& key, std::o
     return Get(key, std::move(defaultValue));
 }
 
+std::optional<std::string> AccountDataManager::GetBackupString(const std::string& key) {
+    const auto& backup = AccountState::Current().backup;
+    const auto found = isInit() ? backup.find(key) : backup.end();
+    if (found == backup.end()) return std::nullopt;
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
 bool AccountDataManager::HasKey(const std::string& key) {
     return Find(key) != nullptr;
 }
@@ -102,12 +117,14 @@ bool AccountDataManager::HasKey(const std::string& key) {
 void AccountDataManager::DeleteKey(const std::string& key, bool immediately) {
     if (!isInit() || Entries().empty()) return;
     Entries().erase(key);
+    Use(key);
     SaveData(immediately);
 }
 
 void AccountDataManager::DeleteAll(bool immediately) {
     if (!isInit() || Entries().empty()) return;
     Entries().clear();
+    AccountState::Current().backupUnused.clear();
     std::filesystem::remove(gameDataFile());
     SaveData(immediately);
 }

@@ -33,9 +33,29 @@ bool SetAsideIfPresent(const std::string& path) {
     return true;
 }
 
+/// Keeps at hand the values in which the copy differs from the file, in case the file's prove damaged when read.
+void KeepBackupBeside(const SaveFile& content) {
+    std::optional<SaveFile> copy;
+    try {
+        copy = Load(AccountDataManager::dataFileCopy());
+    } catch (const std::exception& error) {
+        CLoger::LogWarning("the backup copy cannot be read: " + DescribeException(error));
+    }
+    if (!copy) return;
+    for (auto& [key, item] : copy->entries) {
+        const auto found = content.entries.find(key);
+        if (found == content.entries.end() || found->second.data == item.data) continue;
+        state.backup.emplace(key, std::move(item.data));
+        state.backupUnused.insert(key);
+    }
+}
+
 SaveFile ReadDataFromFile() {
     const std::string path = AccountDataManager::gameDataFile();
-    if (auto content = Load(path)) return *content;
+    if (auto content = Load(path)) {
+        KeepBackupBeside(*content);
+        return *content;
+    }
 
     const std::string copyPath = AccountDataManager::dataFileCopy();
     const std::optional<SaveFile> backup = Load(copyPath);
@@ -48,7 +68,7 @@ SaveFile ReadDataFromFile() {
 }
 
 void CheckWriteCopy(const std::string& copyPath) {
-    if (copyPath != AccountDataManager::dataFileCopy()) return;
+    if (copyPath != AccountDataManager::dataFileCopy() || !state.backupUnused.empty()) return;
     const std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
     if (!content) return;
     const std::optional<SaveFile> copy = Load(copyPath);
@@ -84,6 +104,8 @@ void AccountDataManager::Init(const std::string& useId) {
     state.nowUserId = useId;
     state.writeKey = NextIdentityKey();
     state.backupKey = NextIdentityKey();
+    state.backup.clear();
+    state.backupUnused.clear();
     LogFailure([] { state.dataCache = ReadDataFromFile(); });
     Guarded(state.opened);
 }

@@ -11,7 +11,8 @@ namespace velmor {
 class DateTime;
 
 /// The key/value store of the open account. A change reaches the save file 15 frames later, or at once when
-/// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file.
+/// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file, or for a value
+/// that its reader finds damaged. So the copy follows only once the values in which it differed from the file are used.
 /// While no account is open, setting only logs and getting gives the default.
 class AccountDataManager {
 public:
@@ -53,6 +54,9 @@ public:
     /// An entry of another kind gives none.
     static std::optional<std::string> GetString(const std::string& key, std::optional<std::string> defaultValue = {});
     static std::optional<Bytes> GetBytes(const std::string& key, std::optional<Bytes> defaultValue = {});
+    /// The text that the backup copy held under the key when the account was opened, where it differed from the
+    /// file's: for a reader that cannot understand the file's text. The copy is kept until every such value is used.
+    static std::optional<std::string> GetBackupString(const std::string& key);
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key, bool immediately = false);

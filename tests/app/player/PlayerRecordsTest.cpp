@@ -2,6 +2,7 @@
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
+#include "app/player/StoredJson.h"
 #include "app/player/SyncData.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/CanSaveEventManager.h"
@@ -73,7 +74,8 @@ TEST_F(PlayerRecordsTest, DamagedTextIsKeptAsideEachTime) {
     for (const char* text : {R"({"CoinCount":77)", R"({"CoinCount":"many"})"}) {
         AccountDataManager::SetString("datakey_3", text);
         EXPECT_EQ(PlayerGD::r().CoinCount, 2000);
-        EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("datakey_3")));
+        EXPECT_TRUE(StoredJson::TakeStartedAfresh());
+        EXPECT_FALSE(StoredJson::TakeStartedAfresh());
         PlayerGD::Clearn();
     }
     EXPECT_EQ(Stored("datakey_3.damaged"), R"({"CoinCount":77)");

@@ -64,7 +64,6 @@ TEST_F(QuestTest, StoredProgressIsReadAndUnknownQuestsAreKept) {
     MessageManger::SendMessage(ProjectMessage::SyncDataFinish_S2C);
     Step(2);
     EXPECT_EQ(Quest(Rounds).Count, 0);
-    EXPECT_THAT(Faults::Take(), SizeIs(1));
     EXPECT_EQ(AccountDataManager::GetString("TaskInfo.damaged"), "{broken");
 }
 

@@ -205,6 +205,32 @@ TEST_F(AccountDataManagerTest, WithBothFilesDamagedItStartsAfreshAndKeepsTheEvid
     EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
 }
 
+TEST_F(AccountDataManagerTest, TheCopyIsKeptUntilEveryValueThatItHoldsApartIsUsed) {
+    const auto textInCopy = [&](const std::string& key) {
+        return std::get<std::string>(SaveFile::ReadDataCache(SafeFile::Read(copy))->entries.at(key).data);
+    };
+    const std::function<void()> uses[] = {[] { Store::GetString("b"); }, [] { Store::SetString("b", "newer"); },
+                                          [] { Store::DeleteKey("b"); }};
+    for (const auto& use : uses) {
+        Store::SetString("b", "old");
+        Store::SetString("same", "both");
+        Store::SaveData(true);
+        Wait(1.1f);
+        Store::SetString("b", "new", true);
+        Crash();  // before the copy follows
+        EXPECT_EQ(Store::GetBackupString("b"), "old");
+        EXPECT_EQ(Store::GetBackupString("same"), std::nullopt);
+
+        Store::SetLong("a", 1, true);
+        Wait(1.1f);
+        EXPECT_EQ(textInCopy("b"), "old");
+        use();
+        Store::SetLong("a", 2, true);
+        Wait(1.1f);
+        EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
+    }
+}
+
 TEST_F(AccountDataManagerTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     Store::SetLong("a", 1, true);
     Crash([] { SafeFile::Observe([](SafeFile::Step, const fs::path&) { throw std::runtime_error("no access"); }); });

@@ -1,0 +1,107 @@
+#include "app/player/PDM.h"
+#include "app/player/PlayerData.h"
+#include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
+#include "framework/storage/AccountDataManager.h"
+#include "framework/storage/SaveFile.h"
+#include "platform/device/SafeFile.h"
+#include "support/AppTest.h"
+
+namespace velmor {
+namespace {
+
+using namespace testing;
+
+/// How a record's text is damaged: bytes that are no JSON, or JSON that is no record of its kind.
+struct Damage {
+    const char* name;
+    std::string from;
+    std::string to;
+};
+const Damage Garbled{"garbled bytes", R"({")", "{\"\xff\"\xfe"};  // in the first member's name
+const Damage Mistyped{"a value of another type", R"("Name":"Velma")", R"("Name":["Velma"])"};
+
+/// A player with a name, a picture and a registration time of her own, saved in the file and in its copy.
+class StoredRecords : public AppTest {
+protected:
+    void SetUp() override {
+        StartInLobby();
+        PlayerData& player = PlayerData::w();
+        player.Name = "Velma";
+        player.HeadPic = "07";
+        player.RegTime = DateTime(2029, 12, 24, 8, 30);
+        PDM::ChangeCoin(321);
+        PlayerGOD::w().LastIntoLevel = 2;
+        Wait(2);  // the write, and the copy a second later
+        file = AccountDataManager::gameDataFile();
+        copy = AccountDataManager::dataFileCopy();
+        Quit();
+        for (const char* key : {"datakey_1", "datakey_4"}) ASSERT_EQ(TextIn(file, key), TextIn(copy, key));
+    }
+
+    /// Damages the record in one of the files, which stays whole, and gives the text that the record now has there.
+    static std::string Damaged(const std::string& path, const std::string& key, const Damage& damage) {
+        SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(path));
+        std::string& text = std::get<std::string>(content.entries.at(key).data);
+        text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        SafeFile::Replace(path, content.SaveDataCache());
+        return text;
+    }
+
+    static std::string TextIn(const std::string& path, const std::string& key) {
+        return std::get<std::string>(SaveFile::ReadDataCache(SafeFile::Read(path))->entries.at(key).data);
+    }
+
+    /// What the file keeps under keys ending in ".damaged".
+    static std::set<std::string> KeptIn(const std::string& path) {
+        const SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(path));
+        std::set<std::string> texts;
+        for (const auto& [key, item] : content.entries) {
+            if (key.ends_with(".damaged")) texts.insert(std::get<std::string>(item.data));
+        }
+        return texts;
+    }
+
+    std::string file;
+    std::string copy;
+};
+
+TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
+    const std::string good = TextIn(file, "datakey_1");
+    for (const Damage& damage : {Garbled, Mistyped}) {
+        SCOPED_TRACE(damage.name);
+        const std::string damaged = Damaged(file, "datakey_1", damage);
+        StartInLobby();
+        EXPECT_EQ(PlayerData::r().Name, "Velma");
+        EXPECT_EQ(PlayerData::r().HeadPic, "07");
+        EXPECT_EQ(PlayerData::r().RegTime, DateTime(2029, 12, 24, 8, 30));
+        EXPECT_FALSE(TryFind("ErrorTip"));
+        Wait(2);
+        EXPECT_THAT(KeptIn(file), Contains(damaged));
+        Quit();
+        EXPECT_EQ(TextIn(file, "datakey_1"), good);
+        EXPECT_EQ(TextIn(copy, "datakey_1"), good) << "the copy is refreshed once it has been used";
+    }
+}
+
+TEST_F(StoredRecords, ARecordDamagedInBothFilesBeginsAnewAndThePlayerIsToldOnce) {
+    const std::set<std::string> damaged{Damaged(file, "datakey_1", Garbled), Damaged(copy, "datakey_1", Mistyped),
+                                        Damaged(file, "datakey_4", Garbled)};
+    Damaged(copy, "datakey_4", Garbled);
+    StartInLobby();
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Part of your saved game could not be read"));
+    Tap("ErrorTip/Content/Buttons/OK");
+    Wait(2);
+    EXPECT_FALSE(TryFind("ErrorTip")) << "one dialog for both records";
+    EXPECT_NE(PlayerData::r().Name, "Velma");
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2321);
+    EXPECT_EQ(KeptIn(file), damaged);
+    Quit();
+
+    StartInLobby();
+    EXPECT_FALSE(TryFind("ErrorTip"));
+    EXPECT_EQ(KeptIn(file), damaged);
+}
+
+}  // namespace
+}  // namespace velmor
