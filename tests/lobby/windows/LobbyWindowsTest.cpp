@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
@@ -13,6 +16,7 @@
 #include "lobby/windows/RankUICtrl.h"
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "platform/device/Device.h"
+#include "platform/widgets/Text.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
 
@@ -148,6 +152,23 @@ TEST_F(LobbyWindows, AFinishedQuestIsCollectedOnceFromTheList) {
     EXPECT_FALSE(row->Find("Receive")->IsActive());
     Wait(2);
     Show("quests");
+}
+
+TEST_F(LobbyWindows, EveryWindowsTabsAreNamedInCapitals) {
+    const std::pair<GameAssetPtr, std::string> windows[] = {{UITypeDefine::GameChargeUI, "GameChargeUI"},
+                                                            {UITypeDefine::QuestUI, "QuestUI"},
+                                                            {UITypeDefine::ProfileUI, "ProfileUI"}};
+    for (const auto& [screen, name] : windows) {
+        Open(screen);
+        const auto tabs = Find(name + "/Content/Menus")->GetAllBelow<Text>(Inactive::Include);
+        EXPECT_FALSE(tabs.empty()) << name;
+        for (const Ref<Text>& tab : tabs) {
+            std::string capitals = tab->GetText();
+            std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
+            EXPECT_EQ(tab->GetText(), capitals) << name;
+        }
+        UIManager::I().Close(screen, true, true);
+    }
 }
 
 using QuestList = GameTest;
