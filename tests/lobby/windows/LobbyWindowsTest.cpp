@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
@@ -17,6 +14,7 @@
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Text.h"
+#include "shared/text/StringHelper.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
 
@@ -163,9 +161,7 @@ TEST_F(LobbyWindows, EveryWindowsTabsAreNamedInCapitals) {
         const auto tabs = Find(name + "/Content/Menus")->GetAllBelow<Text>(Inactive::Include);
         EXPECT_FALSE(tabs.empty()) << name;
         for (const Ref<Text>& tab : tabs) {
-            std::string capitals = tab->GetText();
-            std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
-            EXPECT_EQ(tab->GetText(), capitals) << name;
+            EXPECT_EQ(tab->GetText(), StringHelper::ToUpper(tab->GetText())) << name;
         }
         UIManager::I().Close(screen, true, true);
     }
