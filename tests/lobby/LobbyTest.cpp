@@ -13,6 +13,7 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Text.h"
 #include "shared/tables/TableDataMannager.h"
 #include "support/AppTest.h"
 
@@ -201,6 +202,25 @@ TEST_F(Lobby, SettingsAreStoredAtOnceAndSurviveARestart) {
     EXPECT_TRUE(SoundManager::CanPlaySound() && stored.VoiceIsMale);
     EXPECT_EQ(stored.NumberCallSpeedIndex, 4);
     EXPECT_EQ(stored.CountDownInIndex, 3);
+}
+
+/// The caller is a choice of two voices, not a switch: either way both are named, and the chosen one stands lit.
+TEST_F(Lobby, TheCallerChoiceNamesBothVoicesAndLightsTheChosenOne) {
+    Tap("TopBar/Set");
+    Wait(0.6f);
+    for (const char* chosen : {"FEMALE", "MALE"}) {
+        const Ref<Node> voice = Find("GameSetUI/Content/Voice");
+        const Ref<Node> lit = Find("Picked");
+        std::vector<std::string> names;
+        for (const Ref<Text>& name : voice->GetAllBelow<Text>()) {
+            names.push_back(name->GetText());
+            const bool isLit = lit->WorldBounds().Contains(name->GetNode()->WorldBounds().Center());
+            EXPECT_EQ(isLit, name->GetText() == chosen) << name->GetText();
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAre("FEMALE", "MALE")) << chosen;
+        EXPECT_EQ(PlayerGOD::r().VoiceIsMale, std::string_view(chosen) == "MALE");
+        Tap(*voice);
+    }
 }
 
 TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {

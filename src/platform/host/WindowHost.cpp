@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "shared/core/Guard.h"
 #include "shared/core/LogSink.h"
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
@@ -48,7 +49,9 @@ WindowHost::WindowHost(const std::string& title, Vec2 size)
 WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowFailure(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // A failure's text reads as a line of a log; a box on the desktop speaks in sentences.
+    const std::string sentence = StringHelper::AsSentence(text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 
 void WindowHost::Run() {

@@ -21,7 +21,7 @@ public:
     WindowHost(const std::string& title, Vec2 size);
     ~WindowHost();
 
-    /// In a message box, when a display can be reached; otherwise nothing.
+    /// In a message box, when a display can be reached, with the text made a sentence; otherwise nothing.
     static void ShowFailure(const std::string& title, const std::string& text);
 
     /// Until the scene is asked to quit; it has lost the focus by then.

@@ -41,6 +41,17 @@ bool StringHelper::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
+std::string StringHelper::AsSentence(std::string_view text) {
+    std::string sentence(text);
+    if (sentence.empty()) return sentence;
+    sentence.front() = Upper(sentence.front());
+    const std::string_view firstLine = std::string_view(sentence).substr(0, sentence.find('\n'));
+    const std::size_t last = firstLine.find_last_not_of(" \t\r");
+    if (last != firstLine.npos && std::string_view(".!?:").find(firstLine[last]) == firstLine.npos)
+        sentence.insert(last + 1, ".");
+    return sentence;
+}
+
 std::vector<std::string> StringHelper::Split(std::string_view text, char separator) {
     std::vector<std::string> parts(1);
     for (const char each : text) {

@@ -29,6 +29,9 @@ public:
     /// Keeps empty parts, so there is always at least one.
     static std::vector<std::string> Split(std::string_view text, char separator);
     static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+    /// The first line made a sentence: a capital at its start, and a full stop at its end unless it ends in one
+    /// already or in a colon before the lines that follow. Those are kept as they stand.
+    static std::string AsSentence(std::string_view text);
     /// Removes every match of a regular expression.
     static std::string TrimSpecial(const std::string& src, const std::string& pattern = "[^a-zA-Z0-9_]+");
 

@@ -4,6 +4,7 @@
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoEngine.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 #include "support/AppTest.h"
 #include "ui/tutorial/GuideHand.h"
 #include "ui/tutorial/TouristGuideManager.h"
@@ -100,16 +101,20 @@ TEST_F(NewPlayer, WhoDeclinesTheTutorialStillMeetsTheStoreLesson) {
     EXPECT_TRUE(TouristGuideManager::IsFinished(10) && TouristGuideManager::IsFinished(13));
 }
 
-/// Each bubble with its host beside it, each lit spot, and each hand, of one tutorial step as it stands.
+/// Each bubble with its host beside it, each lit spot, and each hand, of one tutorial step as it stands; and each
+/// bubble and each host on its own, which is what covers the screen.
 struct GuideParts {
-    std::vector<Rect> bubbles, spots, hands;
+    std::vector<Rect> bubbles, covers, spots, hands;
 
     explicit GuideParts(const Node& step) { Gather(step); }
 
     void Gather(const Node& node) {
         for (const Ref<Node>& child : node.Children()) {
             if (!child->IsActive()) continue;
-            if (const Ref<Node> host = child->Find("Host")) bubbles.push_back(Around(child->WorldBounds(), *host));
+            if (const Ref<Node> host = child->Find("Host")) {
+                bubbles.push_back(Around(child->WorldBounds(), *host));
+                covers.insert(covers.end(), {child->WorldBounds(), host->WorldBounds()});
+            }
             if (child->Find("Frame")) spots.push_back(child->WorldBounds());
             if (child->Name() == "Hand") hands.push_back(GuideHand::Reach(*child));
             Gather(*child);
@@ -130,10 +135,16 @@ bool Holds(const Rect& outer, const Rect& inner) {
 struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
     ~NewPlayerOnScreen() override { Scene::Current().screenSize = ReferenceSize; }
 
-    /// What the host of the step must leave uncovered besides the spots.
+    /// What the host of the step must leave uncovered besides the spots: over the rules, every line of them.
     std::vector<Ref<Node>> AlsoInSight(int step) const {
-        if (step != 2) return {};
-        return {Find("BetSelectUI/Content/RulerButton"), Find("BetSelectUI/Content/Background/LevelNameImage")};
+        if (step == 2)
+            return {Find("BetSelectUI/Content/RulerButton"), Find("BetSelectUI/Content/Background/LevelNameImage")};
+        std::vector<Ref<Node>> lines;
+        if (step == 4) {
+            for (const Ref<Text>& text : Find("BingoRuler/Content/ClassRuler")->GetAllBelow<Text>())
+                lines.push_back(text->GetNode());
+        }
+        return lines;
     }
 
     /// What the spot of the step must light, where it points at a part of a screen.
@@ -148,14 +159,17 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
     void ExpectComposed(const char* path) {
         const int step = std::stoi(path);
         const GuideParts parts(*StepOf(path));
-        std::vector<Rect> uncovered = parts.spots;
-        for (const Ref<Node>& node : AlsoInSight(step)) uncovered.push_back(node->WorldBounds());
         if (const Ref<Node> target = PointedAt(step)) {
             const auto lights = [&](const Rect& spot) { return Holds(spot, target->WorldBounds()); };
             EXPECT_TRUE(std::ranges::any_of(parts.spots, lights)) << path;
         }
         for (const Rect& bubble : parts.bubbles) {
-            for (const Rect& spot : uncovered) EXPECT_FALSE(bubble.Overlaps(spot)) << path;
+            for (const Rect& spot : parts.spots) EXPECT_FALSE(bubble.Overlaps(spot)) << path;
+        }
+        for (const Rect& cover : parts.covers) {
+            for (const Ref<Node>& node : AlsoInSight(step)) {
+                EXPECT_FALSE(cover.Overlaps(node->WorldBounds())) << path << " covers " << node->Name();
+            }
         }
         const Rect view = GuideHand::VisibleWorld();
         for (const Rect& hand : parts.hands) EXPECT_TRUE(Holds(view, hand)) << path;

@@ -13,6 +13,8 @@
 #include "lobby/windows/RankUICtrl.h"
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "platform/device/Device.h"
+#include "platform/widgets/Text.h"
+#include "shared/text/StringHelper.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
 
@@ -148,6 +150,21 @@ TEST_F(LobbyWindows, AFinishedQuestIsCollectedOnceFromTheList) {
     EXPECT_FALSE(row->Find("Receive")->IsActive());
     Wait(2);
     Show("quests");
+}
+
+TEST_F(LobbyWindows, EveryWindowsTabsAreNamedInCapitals) {
+    const std::pair<GameAssetPtr, std::string> windows[] = {{UITypeDefine::GameChargeUI, "GameChargeUI"},
+                                                            {UITypeDefine::QuestUI, "QuestUI"},
+                                                            {UITypeDefine::ProfileUI, "ProfileUI"}};
+    for (const auto& [screen, name] : windows) {
+        Open(screen);
+        const auto tabs = Find(name + "/Content/Menus")->GetAllBelow<Text>(Inactive::Include);
+        EXPECT_FALSE(tabs.empty()) << name;
+        for (const Ref<Text>& tab : tabs) {
+            EXPECT_EQ(tab->GetText(), StringHelper::ToUpper(tab->GetText())) << name;
+        }
+        UIManager::I().Close(screen, true, true);
+    }
 }
 
 using QuestList = GameTest;

@@ -22,6 +22,19 @@ TEST(StringHelper, HexadecimalTextTakesOnlyItsOwnDigits) {
     }
 }
 
+TEST(StringHelper, MakesTheFirstLineASentenceAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cannot write to the data folder /tmp/d", "Cannot write to the data folder /tmp/d."},
+        {"there is no display to open a window on  ", "There is no display to open a window on.  "},
+        {"cannot open a window: No matching visual.", "Cannot open a window: No matching visual."},
+        {"the last build failed:\nsvg: bad path", "The last build failed:\nsvg: bad path"},
+        {"the game's content is missing\nfrom /opt", "The game's content is missing.\nfrom /opt"},
+        {"/opt/bingo is gone!", "/opt/bingo is gone!"},
+        {"", ""},
+        {"\n", "\n"}};
+    for (const auto& [text, sentence] : cases) EXPECT_EQ(StringHelper::AsSentence(text), sentence) << text;
+}
+
 TEST(StringHelper, CountsInUtf16Units) {
     EXPECT_EQ(StringHelper::Unicode2String(R"(é\u0041\U00e9\ud83d\uDE00 \u12 \ud83d!)"), "éAé😀 \\u12 \uFFFD!");
     EXPECT_FALSE(StringHelper::HaveRepeat("éè"));
