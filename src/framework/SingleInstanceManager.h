@@ -29,8 +29,9 @@ public:
 
     template <class T>
     Ref<T> GetInstance() {
-        const auto& instances = _cacheInstance[typeid(T)];
-        return instances.empty() ? nullptr : instances.back().template As<T>();
+        const auto instances = _cacheInstance.find(typeid(T));
+        if (instances == _cacheInstance.end() || instances->second.empty()) return nullptr;
+        return instances->second.back().template As<T>();
     }
 
 private:

@@ -231,7 +231,7 @@ void LevelMapCommonLogic::DoInviteReward() {
     };
     const std::string text =
         "You get " + NumberExtention::ToMoneyStr(gems) + " gems for inviting friends to play bingo!";
-    if (!TipUIManagerCtrl::I()->ShowRewardTip(text, {{ItemType::Diamond, gems}}, pay, "Rewards")) pay();
+    TipUIManagerCtrl::ShowRewardTipThen(text, {{ItemType::Diamond, gems}}, pay, "Rewards");
 }
 
 void LevelMapCommonLogic::AddEmptyTask() {

@@ -10,6 +10,7 @@
 #include "framework/SingleInstanceManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/store/GameChargeUICtrl.h"
+#include "shared/core/Guard.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -50,8 +51,11 @@ void QVTopBarCtrl::FlyObj(ItemType item, int count, Vec2 startPos) {
     if (item == ItemType::Diamond) TopBarCtrl::FlyDiamon(startPos, count);
     if (item == ItemType::Power) TopBarCtrl::FlyPower(startPos, count);
     if (item == ItemType::Xp && I()) {
-        TipUIManagerCtrl::I()->MultipleFlyObj(FlyObjType::Xp, startPos,
-                                              I()->_headPicCtrl->LevelText->GetNode()->WorldPosition(), count);
+        // As the others, in TopBarCtrl: the experience is granted already.
+        Guarded([&] {
+            TipUIManagerCtrl::I()->MultipleFlyObj(FlyObjType::Xp, startPos,
+                                                  I()->_headPicCtrl->LevelText->GetNode()->WorldPosition(), count);
+        });
     }
 }
 

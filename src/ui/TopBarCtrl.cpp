@@ -5,6 +5,7 @@
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
 #include "framework/SingleInstanceManager.h"
+#include "shared/core/Guard.h"
 #include "ui/components/UICommonFunction.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -15,10 +16,11 @@ std::string Grouped(std::int64_t amount) {
     return NumberExtention::ToMoneyStr(amount);
 }
 
+/// A flight follows a grant: one that cannot be made must not stop what comes after the grant.
 void Fly(FlyObjType type, Ref<Node> TopBarCtrl::*icon, Vec2 startPos, int count) {
     const Ref<TopBarCtrl> bar = TopBarCtrl::I();
-    if (bar && (*bar).*icon)
-        TipUIManagerCtrl::I()->MultipleFlyObj(type, startPos, ((*bar).*icon)->WorldPosition(), count);
+    if (!bar || !((*bar).*icon)) return;
+    Guarded([&] { TipUIManagerCtrl::I()->MultipleFlyObj(type, startPos, ((*bar).*icon)->WorldPosition(), count); });
 }
 
 void Offer(const Ref<Button>& button, bool shown, const Action& listener) {

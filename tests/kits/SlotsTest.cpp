@@ -150,7 +150,7 @@ class SlotGame : public FrameworkTest {
 protected:
     SlotGame() {
         RegisterKits();
-        const Ref<Node> root = AssetLibrary::Resources().LoadTemplate("SlotMachine")->Clone(Find("Canvas"));
+        root = AssetLibrary::Resources().LoadTemplate("SlotMachine")->Clone(Find("Canvas"));
         game = root->Add<Controller>();
         Screen& ui = screen.emplace(game, game);
         ui.ReelItemTemplates.assign(3, root->Find("Item"));
@@ -169,6 +169,7 @@ protected:
         ui.InitWinLineEffects(root->Find("Line"), root, 20);
     }
 
+    Ref<Node> root;
     Ref<Controller> game;
     std::optional<Screen> screen;
     SpinInputPtr paid = std::make_shared<SpinInput>(SlotSpinType::Cost, 1);
@@ -209,6 +210,14 @@ TEST_F(SlotGame, RunsFromTheBetToTheWinLine) {
     game->Spin(paid);
     Step(2);
     EXPECT_FALSE(won->IsRunning() || screen->GetSpinnerItem(1, 2)->GetBelow<ClipPlayer>()->IsPlaying());
+}
+
+TEST_F(SlotGame, ALineIsDrawnThroughTheItemsThatAreThere) {
+    screen->SpinerReelItems.pop_back();  // as if the last reel had no spinner
+    screen->InitWinLineEffects(root->Find("Line"), root, 20);
+    const auto points = screen->WinLineEffects[1]->Points();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[2], screen->GetSpinnerItem(1, 2)->WorldPosition());
 }
 
 TEST_F(SlotGame, ReportsRefusedSpinsAndFinishedGroups) {

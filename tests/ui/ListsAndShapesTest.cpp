@@ -153,6 +153,10 @@ TEST_F(ListsAndShapesTest, ABindingMarkerTravelsAsText) {
     blank->Deserialize(text);
     EXPECT_EQ(blank->Serialize(), text);
     EXPECT_TRUE(MUTC::CheckObjIsSignRootObj({blank}));
+    const auto gone = Node::Create("Gone")->Add<UITypeSign>();
+    gone->GetNode()->Destroy();
+    EXPECT_FALSE(MUTC::CheckObjIsSignRootObj({gone, nullptr}));
+    EXPECT_TRUE(MUTC::CheckObjIsSignRootObj({gone, blank}));
     EXPECT_ANY_THROW(blank->Deserialize(text.substr(0, text.size() - 2)));
 }
 

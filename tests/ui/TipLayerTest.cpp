@@ -89,6 +89,18 @@ TEST_F(TipLayer, RewardsFlyIntoTheBarAndARequestDuringTheCloseFollows) {
     EXPECT_EQ(Find("TempObj")->ChildCount(), 0);
 }
 
+TEST_F(TipLayer, APopupWhoseRowsCannotFlyStillClosesAndCallsBack) {
+    Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 3000}, {ItemType::Diamond, 5}}, Note('a'), "Rewards");
+    Wait(0.6f);
+    Find("RewadTip/Content/ToolItems")->Child(1)->Destroy();
+    Step();
+    Tap("RewadTip/Content/Ok");
+    Wait(2);
+    EXPECT_EQ(notes, "a");
+    EXPECT_FALSE(TryFind("RewadTip"));
+    EXPECT_THAT(Faults::Take(), testing::SizeIs(1));
+}
+
 TEST_F(TipLayer, AFlightIsCappedBowsOutAndFinishesEvenWithoutItsOriginal) {
     std::vector<Ref<Node>> fliers;
     Tips().MultipleFlyObj({.objType = FlyObjType::Coin,

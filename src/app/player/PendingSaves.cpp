@@ -29,7 +29,7 @@ class SaveOnFocusLoss : public SingleObject<SaveOnFocusLoss> {
     }
 };
 
-void Run(int ticket) {
+void RunTicket(int ticket) {
     const auto entry = std::ranges::find(waiting, ticket, &WaitingSave::ticket);
     if (entry == waiting.end()) return;
     const Action save = entry->save;
@@ -46,7 +46,7 @@ void PendingSaves::Request(const std::string& name, Action save) {
     }
     const int ticket = NextIdentityKey();
     waiting.push_back({name, ticket, std::move(save)});
-    SchudleManger::I().NextFrame([ticket] { Run(ticket); });
+    SchudleManger::I().NextFrame([ticket] { RunTicket(ticket); });
     SaveOnFocusLoss::I();
 }
 
@@ -54,8 +54,13 @@ void PendingSaves::Cancel(const std::string& name) {
     std::erase_if(waiting, [&](const WaitingSave& entry) { return entry.name == name; });
 }
 
+void PendingSaves::Run(const std::string& name) {
+    if (const auto entry = std::ranges::find(waiting, name, &WaitingSave::name); entry != waiting.end())
+        RunTicket(entry->ticket);
+}
+
 void PendingSaves::RunAll() {
-    while (!waiting.empty()) Run(waiting.front().ticket);
+    while (!waiting.empty()) RunTicket(waiting.front().ticket);
 }
 
 void PendingSaves::WriteToDisk() {

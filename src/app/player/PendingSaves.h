@@ -13,6 +13,8 @@ public:
     /// Runs `save` in the next frame. While a save of that name waits, the new one only takes its place.
     static void Request(const std::string& name, Action save);
     static void Cancel(const std::string& name);
+    /// Runs the waiting save of that name now, if there is one.
+    static void Run(const std::string& name);
 
     /// Runs every waiting save now, also those that they request.
     static void RunAll();

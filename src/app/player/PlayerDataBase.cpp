@@ -13,7 +13,7 @@ namespace velmor {
 
 template <class T>
 T& PlayerDataBase<T>::r() {
-    return Slot() ? *Slot() : T::Create();
+    return TheSlot().isRead ? *TheSlot().instance : T::Create();
 }
 
 template <class T>
@@ -25,7 +25,7 @@ T& PlayerDataBase<T>::w() {
 
 template <class T>
 void PlayerDataBase<T>::Save(bool immediately) {
-    if (PlayerDataBase* record = Slot().get()) record->InnerSave(immediately);
+    if (TheSlot().isRead) static_cast<PlayerDataBase&>(*TheSlot().instance).InnerSave(immediately);
 }
 
 template <class T>
@@ -36,19 +36,36 @@ void PlayerDataBase<T>::Clearn(bool immediately) {
 
 template <class T>
 void PlayerDataBase<T>::Set(std::shared_ptr<T> instance) {
-    Slot() = std::move(instance);
+    if (instance) {
+        Fill(*instance);
+    } else {
+        TheSlot().isRead = false;
+    }
 }
 
 template <class T>
 T& PlayerDataBase<T>::Init(const std::string& key) {
-    Set(std::make_shared<T>(StoredJson::Read<T>(key)));
-    return *Slot();
+    // A save that still waits holds what the instance had; it would be overwritten before it is stored.
+    PendingSaves::Run(key);
+    return Fill(StoredJson::Read<T>(key));
+}
+
+template <class T>
+T& PlayerDataBase<T>::Fill(T contents) {
+    Slot& slot = TheSlot();
+    if (slot.instance) {
+        *slot.instance = std::move(contents);
+    } else {
+        slot.instance = std::make_shared<T>(std::move(contents));
+    }
+    slot.isRead = true;
+    return *slot.instance;
 }
 
 template <class T>
 void PlayerDataBase<T>::Save(const std::string& key, bool immediately) {
-    if (!Slot()) return;
-    const auto store = [key, immediately, record = Slot()] {
+    if (!TheSlot().isRead) return;
+    const auto store = [key, immediately, record = TheSlot().instance] {
         AccountDataManager::SetString(key, JsonHelper::ToJson(*record), immediately);
     };
     if (immediately) {
@@ -60,10 +77,10 @@ void PlayerDataBase<T>::Save(const std::string& key, bool immediately) {
 }
 
 template <class T>
-std::shared_ptr<T>& PlayerDataBase<T>::Slot() {
-    static std::shared_ptr<T> _i;
-    static const RestartHook forget([] { _i.reset(); });
-    return _i;
+typename PlayerDataBase<T>::Slot& PlayerDataBase<T>::TheSlot() {
+    static Slot slot;
+    static const RestartHook forget([] { slot.isRead = false; });
+    return slot;
 }
 
 template class PlayerDataBase<PlayerData>;

@@ -7,8 +7,12 @@
 
 namespace velmor {
 
-/// Base of the player's records. Each has one live instance, read from the account store on first use and stored
-/// there as JSON. Read through `r()`, change through `w()`, and keep neither reference: an account switch ends it.
+/// Base of the player's records. Each is read from the account store on first use and stored there as JSON. Read
+/// through `r()`, change through `w()`.
+///
+/// The instance lives as long as the program: a record that is read again, as after an account switch, is read into
+/// it. So a reference that is kept never dangles; it shows the record as last read, and changes made through it reach
+/// the store only with a later `w()`.
 ///
 /// A record `T` supplies its `Key`, and may hide `Create` and override `InnerSave`.
 template <class T>
@@ -18,23 +22,30 @@ public:
     /// Also has the record saved in the next frame, with whatever is changed until then.
     static T& w();
 
-    /// Does nothing while there is no instance. With `immediately`, the account's file is written as well.
+    /// Does nothing while the record is not read. With `immediately`, the account's file is written as well.
     static void Save(bool immediately = false);
-    /// Saves and drops the instance, so that the next access reads the store again.
+    /// Saves, and has the next access read the store again.
     static void Clearn(bool immediately = true);
+    /// Puts a copy of `instance` in place of the record; none has the next access read the store again.
     static void Set(std::shared_ptr<T> instance);
 
 protected:
     ~PlayerDataBase() = default;
 
-    /// Fills the slot from the store.
+    /// Reads the record from the store.
     static T& Create() { return Init(T::Key); }
     static T& Init(const std::string& key);
     static void Save(const std::string& key, bool immediately);
     virtual void InnerSave(bool immediately) { Save(T::Key, immediately); }
 
 private:
-    static std::shared_ptr<T>& Slot();
+    struct Slot {
+        std::shared_ptr<T> instance;  // made once, and then only refilled
+        bool isRead = false;
+    };
+
+    static T& Fill(T contents);
+    static Slot& TheSlot();
 };
 
 }  // namespace velmor

@@ -92,7 +92,7 @@ void PCF::CheckInstall() {
         if (TopBarCtrl::I()) QVTopBarCtrl::LerpChangeItem(ItemType::Coin, change->A, change->B);
     };
     const std::string text = "You earn " + NumberExtention::ToMoneyStr(coins) + " coins for install apps!";
-    if (!TipUIManagerCtrl::I()->ShowRewardTip(text, {{ItemType::Coin, coins}}, announce, "Rewards")) announce();
+    TipUIManagerCtrl::ShowRewardTipThen(text, {{ItemType::Coin, coins}}, announce, "Rewards");
 }
 
 }  // namespace velmor

@@ -66,8 +66,7 @@ void QVGameManager::CheckSendSystemGift(Action callback) {
         QVTopBarCtrl::LerpChangeItem(ItemType::Diamond, before, PlayerGD::r().DiamonCount);
         callback();
     };
-    if (!TipUIManagerCtrl::I()->ShowRewardTip(text, {{ItemType::Diamond, gems}}, announce, "Congratulations"))
-        announce();
+    TipUIManagerCtrl::ShowRewardTipThen(text, {{ItemType::Diamond, gems}}, announce, "Congratulations");
 }
 
 void QVGameManager::GetRankRounderInfo(RankType rankType, Callback<void(RankInfo)> callback) {

@@ -10,6 +10,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
 #include "platform/widgets/Text.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 namespace {
@@ -124,7 +125,9 @@ void ClassicBingoPanelCtrl::DoNodeSelectAniamtion() {
     isNodeSelectAnimationing = true;
     const Ref<Sequence> sequence = Tweens::NewSequence();
     sequence->TieTo(this);
-    AddNodeSelectAnimationTask(sequence, result);
+    // A room whose animation fails (a piece or a template child gone) must not hold up the daubs after it, nor the
+    // bingo that waits for them: what it added still plays, and the queue goes on after it.
+    Guarded([&] { AddNodeSelectAnimationTask(sequence, result); });
     sequence->AppendCallback({this, [this] {
                                   isNodeSelectAnimationing = false;
                                   DoNodeSelectAniamtion();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/services/PCF.h"
 #include "kits/slots/Reel.h"
 #include "platform/media/LineStrip.h"
@@ -14,14 +16,17 @@ public:
     static constexpr std::string_view ClassisSlotsConfigPath = "GameData/ClassicSlots/";
 
     /// A copy of the template that runs through the cells and `offset` beyond both ends; none unless it is a line.
+    /// A cell that is absent, or that `posGeter` cannot place, is passed over.
     template <class RI>
     static Ref<LineStrip> DrawWinLine(const SlotCells<RI>& items, const Ref<Node>& lineTemplate,
-                                      const Ref<Node>& contaner, const std::function<Vec2(int reel, int row)>& posGeter,
+                                      const Ref<Node>& contaner,
+                                      const std::function<std::optional<Vec2>(int reel, int row)>& posGeter,
                                       float offset) {
         if (!lineTemplate || !lineTemplate->Get<LineStrip>()) return nullptr;
         std::vector<Vec2> points;
         for (const SlotCell<RI>& cell : items) {
-            if (cell) points.push_back(posGeter(cell->ReelIndex(), cell->RowIndex()));
+            if (!cell) continue;
+            if (const auto point = posGeter(cell->ReelIndex(), cell->RowIndex())) points.push_back(*point);
         }
         if (!points.empty()) {
             points.insert(points.begin(), points.front() - Vec2{offset, 0});

@@ -57,9 +57,13 @@ public:
         }
     }
 
-    /// Draws each payline once, through where its items lie now, and hides it.
+    /// Draws each payline once, through where its items lie now, and hides it. A cell without an item, as on a reel
+    /// that has no spinner, is passed over.
     virtual void InitWinLineEffects(const Ref<Node>& lineTemplate, const Ref<Node>& contaner, float offset) {
-        const auto position = [&](int reel, int row) { return GetSpinnerItem(reel, row)->WorldPosition(); };
+        const auto position = [&](int reel, int row) -> std::optional<Vec2> {
+            const Ref<Node> item = GetSpinnerItem(reel, row);
+            return item ? std::optional(item->WorldPosition()) : std::nullopt;
+        };
         for (const auto& [id, payLine] : gameMain->Engine().PayLines) {
             const Ref<LineStrip> line = SlotsCF::DrawWinLine(payLine->Items, lineTemplate, contaner, position, offset);
             if (!line) continue;

@@ -57,7 +57,9 @@ void InAppPurchManager::PurchCallback(bool isOk, const std::string& channelGoods
     }
     if (isOk) SendChargeRecoder(*goods);
     FunHelper::SafeInvoke(purchCallback, isOk, goods, info);
-    const BuyerCallback buyer = purchCallBacks[goods->GameId];  // a copy: it may buy again, and so replace itself
+    const auto waiting = purchCallBacks.find(goods->GameId);
+    if (waiting == purchCallBacks.end()) return;
+    const BuyerCallback buyer = waiting->second;  // a copy: it may buy again, and so replace itself
     FunHelper::SafeInvoke(buyer, isOk, info);
 }
 

@@ -32,7 +32,7 @@ void Skeleton::OnCreate() {
 
 void Skeleton::Advance(float seconds) {
     for (const auto& [track, entry] : std::map(_tracks)) {
-        if (!entry->_ended && _tracks[track] == entry && !IsDestroyed()) Advance(*entry, seconds);
+        if (!entry->_ended && _tracks.at(track) == entry && !IsDestroyed()) Advance(*entry, seconds);
     }
 }
 

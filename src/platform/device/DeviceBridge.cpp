@@ -48,9 +48,9 @@ void DeviceBridge::Register(const std::string& className, BridgeClassPtr deviceC
 }
 
 BridgeClassPtr DeviceBridge::Open(const std::string& className) {
-    const BridgeClassPtr found = DeviceInfo::Current().IsAndroid() ? classes[className] : nullptr;
-    if (!found) throw std::runtime_error("this device has no class " + className);
-    return found;
+    const auto found = DeviceInfo::Current().IsAndroid() ? classes.find(className) : classes.end();
+    if (found == classes.end() || !found->second) throw std::runtime_error("this device has no class " + className);
+    return found->second;
 }
 
 void DeviceBridge::SetReceiver(Callback<void(const std::string&)> receiver) {

@@ -14,7 +14,8 @@ Callback<void(const Any&)> MethodTable::Find(Node& node, const std::string& name
     }
     MethodTable builtIn;
     builtIn.Add("SetActive", &node, &Node::SetActive);
-    return builtIn._methods[name];
+    const auto found = builtIn._methods.find(name);
+    return found == builtIn._methods.end() ? nullptr : found->second;
 }
 
 void MethodCall::Invoke() const {

@@ -34,7 +34,7 @@ void UITypeSign::Deserialize(std::string_view data) {
 }
 
 bool MUTC::CheckObjIsSignRootObj(const std::vector<Ref<UITypeSign>>& signs) {
-    return std::ranges::any_of(signs, [](const Ref<UITypeSign>& sign) { return sign->Type == UIType::UIRoot; });
+    return std::ranges::any_of(signs, [](const Ref<UITypeSign>& sign) { return sign && sign->Type == UIType::UIRoot; });
 }
 
 }  // namespace velmor

@@ -57,6 +57,7 @@ public:
     /// These start a class of their own.
     static constexpr std::array needSetBaseClassTypes{UIType::UIRoot, UIType::MultiItem};
 
+    /// A marker that is gone counts for nothing.
     static bool CheckObjIsSignRootObj(const std::vector<Ref<UITypeSign>>& signs);
 };
 

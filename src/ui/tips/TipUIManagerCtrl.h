@@ -89,6 +89,10 @@ public:
     /// runs. One request made while the popup closes is shown after that.
     bool ShowRewardTip(const std::string& content, const std::vector<ToolsItem>& rewards, Action callback,
                        const std::string& title);
+    /// For a reward that has been granted: `callback` runs once, as the popup closes, or at once when the popup
+    /// cannot be shown, be it busy or the layer itself missing.
+    static void ShowRewardTipThen(const std::string& content, const std::vector<ToolsItem>& rewards, Action callback,
+                                  const std::string& title);
     void ColseRewardTip();
 
     // The pointing hand.

@@ -7,6 +7,7 @@
 #include "framework/ui/NodeExtention.h"
 #include "lobby/QVTopBarCtrl.h"
 #include "platform/anim/Tween.h"
+#include "shared/core/Guard.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tips/TipUIManagerCtrl.h"
@@ -40,6 +41,16 @@ bool TipUIManagerCtrl::ShowRewardTip(const std::string& content, const std::vect
     return true;
 }
 
+void TipUIManagerCtrl::ShowRewardTipThen(const std::string& content, const std::vector<ToolsItem>& rewards,
+                                         Action callback, const std::string& title) {
+    // Once only: a popup that fails half way may have taken the callback, and run it as it closes.
+    const auto pending = std::make_shared<Action>(std::move(callback));
+    const Action once = [pending] { std::exchange(*pending, {})(); };
+    bool isShown = false;
+    Guarded([&] { isShown = I()->ShowRewardTip(content, rewards, once, title); });
+    if (!isShown) once();
+}
+
 void TipUIManagerCtrl::BuildRewardRows() {
     NodeExtention::DestroyChilds(_popup.toolItems);
     for (const ToolsItem& reward : _shownReward.rewards) {
@@ -57,7 +68,8 @@ void TipUIManagerCtrl::ColseRewardTip() {
     const Action playOut{this, [this] { AnimationExtension::ReserverPlay(_popup.content); }};
     const Action hide{this, &TipUIManagerCtrl::HideRewardTip};
     if (_popup.toolItems->IsActive() && TopBarCtrl::I()) {
-        FlyRewardRows();
+        // Rows that cannot fly must not keep the popup from closing, and its callback from running.
+        Guarded([this] { FlyRewardRows(); });
         Tweens::NewSequence()
             ->AppendInterval(1)
             ->AppendCallback(playOut)

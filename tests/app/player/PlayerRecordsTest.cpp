@@ -117,6 +117,20 @@ TEST_F(PlayerRecordsTest, PendingChangesStayWithTheirAccount) {
     EXPECT_EQ(PDM::GetLevelData<int>("visits", 2), 9);
 }
 
+TEST_F(PlayerRecordsTest, AKeptRecordStaysTheRecordAcrossAccountSwitches) {
+    PlayerGD& kept = PlayerGD::w();
+    kept.CoinCount = 7;
+    ASSERT_TRUE(PDM::ChangeAccount("Other"));
+    // Memory that a freed record would leave behind is taken, so that a new one could not turn up at its address.
+    const auto elsewhere = std::make_shared<PlayerGD>();
+    EXPECT_EQ(&PlayerGD::r(), &kept);
+    EXPECT_EQ(kept.CoinCount, 2000);
+    PlayerData::Set(nullptr);
+    PDM::ChangeAccount("Guest");
+    EXPECT_EQ(PlayerGD::r().CoinCount, 7);
+    EXPECT_EQ(kept.CoinCount, 7);
+}
+
 TEST_F(PlayerRecordsTest, ClearingCancelsThePendingSave) {
     PlayerData::w().Name = "Old";
     PlayerData::Clearn();

@@ -14,6 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/device/DeviceBridge.h"
 #include "support/AppTest.h"
+#include "support/GameTest.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -159,6 +160,20 @@ TEST_F(Shell, AGiftReachesTheBarWhenItsPopupClosesOrAtOnceWhenThatIsRefused) {
     EXPECT_EQ(TextOf("TopBar/Diamond/Text"), "100");
     QVGameManager::I().CheckSendSystemGift([&] { ++done; });
     EXPECT_EQ(done, 3);
+}
+
+/// The game short of its screens, whose tip layer cannot be made.
+struct ShellWithoutTipLayer : GameTest {
+    ShellWithoutTipLayer() { assets->files["CommonAssets/Template/UI/TipManagerUI.xml"] = "<Node/>"; }
+};
+
+TEST_F(ShellWithoutTipLayer, AGiftIsStillFollowedByItsCallback) {
+    int done = 0;
+    CanSaveEventManager::I().AddEvent(QVPCD::SendSystemGift_SE, "1");
+    QVGameManager::I().CheckSendSystemGift([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, 80);
+    EXPECT_THAT(Faults::Take(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Shell, ANewDayIsAnnouncedOnce) {

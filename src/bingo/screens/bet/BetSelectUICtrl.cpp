@@ -163,11 +163,13 @@ void BetSelectUICtrl::OnPlayNowClick() {
     const int cost = nowSelectCardCount * nowPerCardBetCount;
     if (PlayerGD::r().DiamonCount < cost) return GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
 
+    // Reached before the gems are paid: without it they would be gone, and the window dead.
+    TipUIManagerCtrl& tips = Require(TipUIManagerCtrl::I());
     _leaving = true;
     PDM::ChangeDiamon(-cost);
     PlayerGOD::r().LastBetCount = BingoEngine::PerCardBet = nowPerCardBetCount;
     PlayerGOD::r().LastPlayCardCount = BingoEngine::PanelCount = nowSelectCardCount;
-    TipUIManagerCtrl::I()->SenceSwapAniShow(&EnterRound);
+    tips.SenceSwapAniShow(&EnterRound);
 }
 
 void BetSelectUICtrl::OnCloseClick() {

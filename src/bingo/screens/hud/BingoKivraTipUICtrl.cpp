@@ -109,7 +109,12 @@ void BingoKivraTipUICtrl::OnBuyAddBallClick() {
     if (_isPurchasing || !_addBallOffer.isOpen || IsRoundOver()) return;
     _isPurchasing = true;
     const auto onResult = [this](bool success, const std::string&) { OnPurchaseResult(success); };
-    InAppPurchManager::I().Purch(IAPDefine::AddBall, {this, onResult});
+    try {
+        InAppPurchManager::I().Purch(IAPDefine::AddBall, {this, onResult});
+    } catch (...) {
+        _isPurchasing = false;  // no answer will come
+        throw;
+    }
     // That store never reports a cancelled purchase. Once its own dialog is up, that keeps the button out of reach.
     if (AppConst::Channel == GameChannel::Google)
         SchudleManger::I().Schudle({this, [this] { _isPurchasing = false; }}, StoreOpeningSeconds);

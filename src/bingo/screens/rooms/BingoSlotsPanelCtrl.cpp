@@ -58,7 +58,10 @@ void BingoSlotsPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& re
     if (isSlot) {
         const Ref<Node> coin = _coins[result->Node] = CopyOnto(machine.coin, CellObj(result->Node));
         coin->SetScale(0.5f);
-        if (const Ref<Node> box = _boxes[result->Node]) box->Destroy();
+        if (const auto box = _boxes.find(result->Node); box != _boxes.end()) {
+            if (box->second) box->second->Destroy();
+            _boxes.erase(box);
+        }
     }
     if (isSlot || !result->BingoInfos.empty()) QueueAnimation(result);
     ContinueDaub(result);

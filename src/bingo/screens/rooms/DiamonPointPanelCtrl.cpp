@@ -6,6 +6,7 @@
 #include "bingo/screens/BingoGrid.h"
 #include "framework/SchudleManger.h"
 #include "platform/widgets/Canvas.h"
+#include "shared/core/Guard.h"
 #include "ui/anim/SkeletalAniPCF.h"
 #include "ui/components/UICommonFunction.h"
 
@@ -75,7 +76,10 @@ void DiamonPointPanelCtrl::DoCollectAni() {
     isCollecting = true;
     nowResultIndex = daub->Index;
 
-    for (const BingoGridNodePtr& cell : BingoNodeToGridNodes(daub->GetA<BingoNodes>())) ShowCollect(cell);
+    // A gem that cannot be shown must not keep back the collects after it, nor the bingo that waits for them.
+    Guarded([&] {
+        for (const BingoGridNodePtr& cell : BingoNodeToGridNodes(daub->GetA<BingoNodes>())) ShowCollect(cell);
+    });
     const Ref<Sequence> sequence = NewSequence();
     sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [=, this] {
         CountTo(daub->GetC<int>(lastPoint));

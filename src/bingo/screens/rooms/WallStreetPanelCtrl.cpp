@@ -29,7 +29,10 @@ void WallStreetPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& sequen
 }
 
 void WallStreetPanelCtrl::Reveal(const BingoNodePtr& person) {
-    if (const Ref<Node> marker = _markers[person]) marker->Destroy();
+    if (const auto marker = _markers.find(person); marker != _markers.end()) {
+        if (marker->second) marker->second->Destroy();
+        _markers.erase(marker);
+    }
     CreateHeadPicByType(KindOf(person), person);
 }
 

@@ -82,7 +82,7 @@ void SummaryUICtrl::ShowPuzzleReward(const std::shared_ptr<RewardPuzzleInfo>& in
                           }
                           DoPuzzleCompetedThings(*info, then);
                       }});
-    if (!TipUIManagerCtrl::I()->ShowRewardTip(puzzleRewardsTip, info->Rewards, onClosed, "Rewards")) onClosed();
+    TipUIManagerCtrl::ShowRewardTipThen(puzzleRewardsTip, info->Rewards, onClosed, "Rewards");
 }
 
 void SummaryUICtrl::DoPuzzleCompetedThings(const RewardPuzzleInfo& info, Action then) {

@@ -1,5 +1,6 @@
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/QVEnvets.h"
+#include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
 #include "platform/render/DrawOrder.h"
@@ -8,7 +9,19 @@
 #include "support/ShippedLevels.h"
 
 namespace velmor {
+
+/// A pyramid room whose explorer has gone missing: every animation of a daub fails as it is planned.
+class LostExplorerPanelCtrl : public MayaCivilizationPanelCtrl {
+protected:
+    void AddNodeSelectAnimationTask(const Ref<Sequence>&, const NodeSelectResultPtr&) override {
+        throw MissingObjectError("the explorer is gone");
+    }
+};
+
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 class RoomViewTest : public GameScreenTest {
 protected:
@@ -157,6 +170,25 @@ TEST_F(RoomViewTest, AnInstantBingoDuringTheDragonsStrikeWinsTheDuel) {
     EXPECT_TRUE(IsWon());
     EXPECT_TRUE(Part("CollectPart/WinLose")->IsActive());
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+}
+
+TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
+    ComponentType::Register<LostExplorerPanelCtrl>();
+    const std::string folder = QVPCD::PanelObjPath;
+    const Bytes shipped = *assets->Read(folder + "MayaCivilization.xml", SIZE_MAX);
+    std::string card(shipped.begin(), shipped.end());
+    card.replace(card.find("MayaCivilizationPanelCtrl"), 25, "LostExplorerPanelCtrl");
+    assets->files[folder + "LostExplorer.xml"] = card;
+    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(Maya));
+    room->PanelPath = "LostExplorer";
+
+    StartRound(1, room);
+    Caller().Stop();
+    Wait(2.5f);
+    Daub(25);
+    ASSERT_TRUE(IsWon());
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("the explorer is gone")));
 }
 
 TEST_F(RoomViewTest, NeighbouringGroundSharesNoEdge) {
