@@ -81,6 +81,7 @@ TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
             if (const Ref<Node> button = TryFind(path); button && CanTap(*button)) TapAndWait(path);
         }
     }
+    ASSERT_TRUE(BingoKivraContentCtrl::Me());
     ASSERT_TRUE(WaitUntil([] { return BingoKivraContentCtrl::Me()->Engine->GameState == BingoGameState::PlayIng; }));
     Scene& scene = Scene::Current();
     scene.RequestClose();
