@@ -20,7 +20,8 @@ void FirstFrame(benchmark::State& state) {
     MeasureOnce(state, [&] {
         const TempDataFolder folder;
         const auto start = std::chrono::steady_clock::now();
-        ChildProcess game(ProgramFolder() / "bingo-velmor", {"--data-dir", folder.dataFolder, "--seed", "1"}, true);
+        ChildProcess game(ProgramFolder() / "bingo-velmor",
+                          {"--data-dir", folder.dataFolder, "--seed", "1", "--report-first-frame"}, true);
         while (true) {
             const auto line = game.ReadErrorLine();
             if (!line) throw std::runtime_error("the game ended before it drew a frame");

@@ -28,12 +28,16 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Bingo Velmor, a single-player bingo game.", "bingo-velmor");
     GameOptions options;
     options.AddTo(commandLine);
+    bool reportFirstFrame = false;
+    commandLine.add_flag("--report-first-frame", reportFirstFrame,
+                         "Say on the error stream when the first frame is drawn, to time the start");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         Game::PrepareDataFolder(options);
         Game::CheckContent();
         WindowHost window("Bingo Velmor", ReferenceSize);
+        window.reportFirstFrame = reportFirstFrame;
         ShowIcon(window.Renderer());
         Device::Current().UseDesktop();
         window.onFileDropped.Add(

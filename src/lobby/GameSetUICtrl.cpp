@@ -1,5 +1,6 @@
 #include "lobby/GameSetUICtrl.h"
 
+#include "app/defines/ProjectDefine.h"
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerData.h"
@@ -142,6 +143,11 @@ void GameSetUICtrl::OnCountDownInChange(int index) {
 }
 
 void GameSetUICtrl::OnSupportClick() {
+    // A build without a support address has nowhere to send the mail, and says so rather than nothing.
+    if (ProjectDefine::SupportEmail.empty()) {
+        return TipUIManagerCtrl::I()->ShowErrorTip("Support by mail is not available in this version of the game.", {},
+                                                   "Support");
+    }
     PCF::SendFeedback();
 }
 

@@ -1,3 +1,4 @@
+#include "app/defines/ProjectDefine.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
@@ -9,6 +10,7 @@
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
+#include "platform/device/Device.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Image.h"
@@ -221,6 +223,26 @@ TEST_F(Lobby, TheCallerChoiceNamesBothVoicesAndLightsTheChosenOne) {
         EXPECT_EQ(PlayerGOD::r().VoiceIsMale, std::string_view(chosen) == "MALE");
         Tap(*voice);
     }
+}
+
+TEST_F(Lobby, SupportWritesAMailOrSaysWhyItCannot) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    Device::Current().urlOpener = opener;
+    const std::string address = std::exchange(ProjectDefine::SupportEmail, "help@bingo.test");
+    Tap("TopBar/Set");
+    Wait(0.6f);
+    Tap("Buttons/Support");
+    Wait(0.5f);
+    EXPECT_THAT(opener->opened, testing::ElementsAre(testing::StartsWith("mailto:help@bingo.test?subject=Feedback")));
+    EXPECT_FALSE(TryFind("ErrorTip"));
+
+    ProjectDefine::SupportEmail.clear();
+    Tap("Buttons/Support");
+    Wait(0.5f);
+    Show("support");
+    EXPECT_EQ(opener->opened.size(), 1u);
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("not available"));
+    ProjectDefine::SupportEmail = address;
 }
 
 TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {

@@ -39,5 +39,5 @@ running
 kill -TERM "$app"
 wait "$app"
 app=
-# Plain log lines, such as the one for the first drawn frame, are no errors.
-! grep -v '^log: ' "$root/errors"
+# A normal start says nothing on the error stream but that it runs silent, which it does here.
+! grep -vxF "log: there is no sound device, so the game runs silent" "$root/errors"

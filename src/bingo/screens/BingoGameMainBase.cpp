@@ -57,7 +57,7 @@ void BingoGameMainBase::InitGameStartTask() {
     taskQuence->AddTask({this, &BingoGameMainBase::DoUIOpenAni});
     taskQuence->AddTask({this, &BingoGameMainBase::CreateStartFreeItems});
     taskQuence->AddTask({this, &BingoGameMainBase::ShowReading});
-    taskQuence->AddTask({this, &BingoGameMainBase::GameStart});
+    taskQuence->AddTask({this, &BingoGameMainBase::StartUnlessHeld});
     Engine->UpdateGameState(BingoGameState::Init);
     taskQuence->ExeTask();
 }
@@ -84,6 +84,11 @@ void BingoGameMainBase::GameStart() {
     taskQuence->ExeTask();
 }
 
+void BingoGameMainBase::StartUnlessHeld() {
+    _startWaiting = _startHeld;
+    if (!_startHeld) GameStart();
+}
+
 std::vector<Ref<BingoPanelBaseCtrl>> BingoGameMainBase::PanelsInPlay() const {
     auto views = PanelCtrls;
     std::erase_if(views, [](const auto& view) { return !view || !BingoPanel::CanOpration(view->PanelData); });
@@ -104,6 +109,7 @@ void BingoGameMainBase::OnCallNumber(int callNumber) {
 }
 
 void BingoGameMainBase::AutoSelectNumber(int number) {
+    if (State() == BingoGameState::Stop) return _heldAutoDaubs.push_back(number);
     for (const auto& view : PanelsInPlay()) view->SelectNodeByNumber(number, BCCDAF::Nst_Auto);
 }
 
@@ -184,10 +190,10 @@ void BingoGameMainBase::OnAddCallNumber() {
 
 void BingoGameMainBase::ResumeCalling() {
     CallNumberManager& caller = CallNumberManager::I();
+    if (!caller.IsStop || caller.CallNumberIsFinish()) return;
+    if (State() == BingoGameState::PlayIng) caller.Contiune(true, false);
     // After a pause it is `Continue` that starts the caller.
-    if (State() == BingoGameState::PlayIng && caller.IsStop && !caller.CallNumberIsFinish()) {
-        caller.Contiune(true, false);
-    }
+    if (State() == BingoGameState::Stop) _callerPaused = true;
 }
 
 void BingoGameMainBase::DoGameOver(int gameOverType) {
@@ -205,16 +211,28 @@ void BingoGameMainBase::DoGameOverTask(int gameOverType) {
 }
 
 void BingoGameMainBase::Stop() {
-    if (State() == BingoGameState::PlayIng) Engine->UpdateGameState(BingoGameState::Stop);
+    const BingoGameState state = State();
+    if (state == BingoGameState::PlayIng) {
+        Engine->UpdateGameState(BingoGameState::Stop);
+        // The first round's lessons call their balls themselves, and the caller must not join in afterwards.
+        _callerPaused = !CallNumberManager::I().IsStop;
+    }
+    if (state == BingoGameState::None || state == BingoGameState::Init) _startHeld = true;
     CallNumberManager::I().Stop();
     StopCallNumberFinishWait();
 }
 
 void BingoGameMainBase::Continue() {
+    if (std::exchange(_startHeld, false) && std::exchange(_startWaiting, false)) {
+        if (State() != BingoGameState::GameOver) GameStart();
+        return;
+    }
     if (State() != BingoGameState::Stop) return;
     Engine->UpdateGameState(BingoGameState::PlayIng);
-    if (!CallNumberManager::I().CallNumberIsFinish()) CallNumberManager::I().Contiune(false, false);
+    CallNumberManager& caller = CallNumberManager::I();
+    if (std::exchange(_callerPaused, false) && !caller.CallNumberIsFinish()) caller.Contiune(false, false);
     ContinueCallNumberFinishWait();
+    for (const int number : std::exchange(_heldAutoDaubs, {})) AutoSelectNumber(number);
 }
 
 }  // namespace velmor

@@ -25,9 +25,10 @@ public:
 
     /// The type is one of `BCCDAF::GO_*`. Only the first call counts.
     virtual void DoGameOver(int gameOverType);
-    /// Pauses the round.
+    /// Pauses the round: calling, auto-daub and the countdown after the last ball. A round that has not started yet
+    /// waits at its start.
     virtual void Stop();
-    /// Does nothing unless the round is paused.
+    /// Resumes what `Stop` paused, and nothing else.
     virtual void Continue();
 
     // The countdown after the last ball, or the wait before it.
@@ -96,6 +97,13 @@ private:
     /// The wait before the countdown is a loop as well, so that it is paused and cancelled in the same way.
     std::array<Loop, 2> CountdownLoops();
     void ResumeCalling();
+    /// The last step of the start, unless `Stop` came first.
+    void StartUnlessHeld();
+
+    bool _startHeld = false;     // a `Stop` came before the start
+    bool _startWaiting = false;  // and the start was reached since
+    bool _callerPaused = false;  // by `Stop`; a caller that was not calling stays so
+    std::vector<int> _heldAutoDaubs;
 };
 
 }  // namespace velmor

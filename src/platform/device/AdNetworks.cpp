@@ -35,10 +35,9 @@ private:
     float _shown = 0;
 };
 
-class DesktopAd : public MobileAd {
+/// A reward video: a short break that pays when its bar has filled.
+class DesktopVideo : public MobileAd {
 public:
-    explicit DesktopAd(float seconds, bool isVideo) : _seconds(seconds), _isVideo(isVideo) {}
-
     void Load() override {
         DeviceBridge::Later({this, [this] {
                                  _isLoaded = true;
@@ -51,26 +50,32 @@ public:
     void Show() override {
         if (!std::exchange(_isLoaded, false)) return DeviceBridge::Later(onFailedToShow);
         const Ref<AdCard> card = AssetLibrary::Resources().Instantiate("Kit/AdCard")->Add<AdCard>();
-        card->GetNode()->Find("Content/RewardHint")->SetActive(_isVideo);
-        card->seconds = _seconds;
+        card->seconds = Seconds;
         card->onRanOut = onEarnedReward;
         card->onClosed = onClosed;
     }
 
 private:
-    float _seconds;
-    bool _isVideo;
+    static constexpr float Seconds = 3;
     bool _isLoaded = false;
+};
+
+/// A desktop has no interstitials to show, so one never loads, and the game goes on as for any that is not ready.
+class NoInterstitial : public MobileAd {
+public:
+    void Load() override {
+        DeviceBridge::Later({this, [this] { onFailedToLoad("a desktop shows no interstitials"); }});
+    }
+    bool IsLoaded() const override { return false; }
+    void Show() override { DeviceBridge::Later(onFailedToShow); }
 };
 
 struct DesktopAds : MobileAdsSdk {
     void Initialize(Action onComplete) override { DeviceBridge::Later(std::move(onComplete)); }
     std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override {
-        return std::make_shared<DesktopAd>(1.5f, false);
+        return std::make_shared<NoInterstitial>();
     }
-    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override {
-        return std::make_shared<DesktopAd>(3.0f, true);
-    }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<DesktopVideo>(); }
 };
 
 AdNetworks DesktopNetworks() {

@@ -70,7 +70,7 @@ struct OfferWallSdk {
     Action onConnectFailure;
 };
 
-/// The device's ad networks. On a desktop an advert is a card that says that there is none.
+/// The device's ad networks. A desktop has no interstitials, and its reward video is a short break of the game's own.
 struct AdNetworks {
     static AdNetworks& Current();
 

@@ -76,8 +76,8 @@ void WindowHost::RunFrame(float seconds) {
     if (scene.HasFocus() || DeviceInfo::Current().runInBackground) scene.Step(seconds);
     FollowScreenSleepSetting();
     _renderer->DrawScene();
-    // How long the start takes is worth knowing, and a log line is a clock that another process can read.
-    if (!std::exchange(_hasDrawn, true)) LogSink::Write(LogType::Log, "the first frame is drawn");
+    // A log line is a clock that another process can read; a normal start says nothing.
+    if (!std::exchange(_hasDrawn, true) && reportFirstFrame) LogSink::Write(LogType::Log, "the first frame is drawn");
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

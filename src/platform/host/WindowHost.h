@@ -31,6 +31,8 @@ public:
     WindowRenderer& Renderer() const { return *_renderer; }
 
     Event<const std::filesystem::path&> onFileDropped;
+    /// Logs a line when the first frame has been drawn, for whoever times the start from outside.
+    bool reportFirstFrame = false;
 
 private:
     void Handle(const SDL_Event& event);

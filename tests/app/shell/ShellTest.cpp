@@ -82,13 +82,20 @@ TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
         }
     }
     ASSERT_TRUE(BingoKivraContentCtrl::Me());
+    ASSERT_TRUE(WaitUntil([] { return BingoKivraContentCtrl::Me()->Engine->GameState == BingoGameState::PlayIng; }));
     Scene& scene = Scene::Current();
     scene.RequestClose();
     Wait(1);
     EXPECT_THAT(TextOf("QuitUI/Content/Question"), testing::HasSubstr("bet is lost"));
+    // The round stands still while the player decides.
+    const std::string left = TextOf("NumberLeftCount");
+    Wait(20);
+    EXPECT_EQ(TextOf("NumberLeftCount"), left);
     TapAndWait("QuitUI/Content/No", 1);
     EXPECT_FALSE(TryFind("QuitUI"));
     EXPECT_FALSE(scene.IsQuitRequested());
+    Wait(10);
+    EXPECT_NE(TextOf("NumberLeftCount"), left);
 
     scene.RequestClose();
     Wait(1);

@@ -2,6 +2,7 @@
 
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
+#include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/engine/UsePowerParm.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/SnowCollectGMCCtrl.h"
@@ -182,6 +183,88 @@ TEST_F(GameScreenTest, NoBallIsCalledDuringAPauseOrAfterTheEnd) {
     screen->Continue();
     Wait(8);
     EXPECT_EQ(BallsCalled(), 2);
+}
+
+class LeavingQuestionTest : public GameScreenTest {
+protected:
+    /// A number of the first card that has not been called.
+    int UncalledNumber() const {
+        for (const BingoNodePtr& cell : Card(0).PanelData->AllNodes) {
+            if (!Caller().IsCalled(cell->Number) && cell->SelectState == NodeSelectState::UnSelected) {
+                return cell->Number;
+            }
+        }
+        return 0;
+    }
+
+    bool NumberIsDaubed(int number) const {
+        return Card(0).PanelData->NumberToNodeMap.at(number)->SelectState == NodeSelectState::SelectedRight;
+    }
+
+    void Ask() {
+        QuitUICtrl::OpenUI({});
+        Wait(1);
+        ASSERT_TRUE(TryFind("QuitUI/Content/No"));
+    }
+
+    void Stay() {
+        Tap("QuitUI/Content/No");
+        Step();
+    }
+};
+
+TEST_F(LeavingQuestionTest, HoldsCallingAndAutoDaubUntilThePlayerStays) {
+    PlayerGOD::w().IsAutoSelect = true;
+    StartRound(2);
+    const int called = BallsCalled();
+    ASSERT_TRUE(WaitUntil([&] { return BallsCalled() > called; }, 4));
+    // A ball whose daub is still to come when the question opens.
+    const int number = UncalledNumber();
+    ASSERT_NE(number, 0);
+    MessageManger::SendMessage(BingoGameEvent::CallNumber, number);
+    Step();
+    Ask();
+    const std::string left = TextOf("NumberLeftCount");
+    Wait(10);
+    EXPECT_EQ(BallsCalled(), called + 1);
+    EXPECT_EQ(TextOf("NumberLeftCount"), left);
+    EXPECT_FALSE(NumberIsDaubed(number));
+
+    Stay();
+    Wait(0.2f);
+    EXPECT_TRUE(NumberIsDaubed(number));
+    Wait(2.2f);
+    EXPECT_EQ(BallsCalled(), called + 1);
+    Wait(0.8f);
+    EXPECT_EQ(BallsCalled(), called + 2);
+}
+
+TEST_F(LeavingQuestionTest, AWindowThatGoesWithoutAnAnswerStillLetsTheRoundGoOn) {
+    StartRound(1);
+    Ask();
+    UIManager::I().Close(UITypeDefine::QuitUI, true, true);
+    const int called = BallsCalled();
+    Wait(3.5f);
+    EXPECT_EQ(BallsCalled(), called + 1);
+}
+
+TEST_F(LeavingQuestionTest, BeforeTheStartTheRoundWaitsAndBeginsWhenThePlayerStays) {
+    ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(1);
+    ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
+    BingoEngine::PanelCount = 1;
+    QVPCD::OpenGameMain();
+    screen = BingoKivraContentCtrl::Me();
+    engine = screen->Engine;
+    Step(2);
+    ASSERT_EQ(State(), BingoGameState::Init);
+    Ask();
+    Wait(10);
+    EXPECT_EQ(State(), BingoGameState::Init);
+    EXPECT_EQ(BallsCalled(), 0);
+
+    Stay();
+    EXPECT_EQ(State(), BingoGameState::PlayIng);
+    EXPECT_EQ(BallsCalled(), 1);
 }
 
 TEST_F(GameScreenTest, AutoDaubFollowsABallHalfASecondLaterOnEveryCardThatHoldsIt) {
@@ -414,6 +497,20 @@ TEST_F(TutorialRoundTest, LeavingBetweenTwoLessonCellsLeavesNoLessonBehindForThe
     TapCell(Cell(2));
     Step(2);
     EXPECT_TRUE(IsDaubed(Cell(2)));
+}
+
+TEST_F(TutorialRoundTest, TheLeavingQuestionLeavesTheLessonToCallItsOwnBalls) {
+    StartWithout({3, 8});
+    Wait(2);
+    ASSERT_EQ(BallsCalled(), 1);
+    QuitUICtrl::OpenUI({});
+    Wait(1);
+    Tap("QuitUI/Content/No");
+    Wait(10);
+    EXPECT_EQ(BallsCalled(), 1);
+    TapCell(Cell(2));
+    Wait(2.5f);
+    EXPECT_EQ(Caller().AleryCallNumbers.back(), Cell(7)->NodeData->Number);
 }
 
 TEST_F(TutorialRoundTest, ResumesAtTheDaubLessonAndWaitsForASlowPlayer) {

@@ -32,33 +32,52 @@ protected:
     std::string heard;
 };
 
-/// Its adverts load, and then cannot be shown.
-struct BrokenNetwork : MobileAdsSdk {
+/// Its adverts load at once, and stay on screen until the test closes them, or cannot be shown at all.
+struct HeldNetwork : MobileAdsSdk {
     struct Ad : MobileAd {
+        explicit Ad(HeldNetwork& network) : network(network) {}
         void Load() override {}
         bool IsLoaded() const override { return true; }
-        void Show() override { DeviceBridge::Later(onFailedToShow); }
+        void Show() override {
+            network.shown = this;
+            if (network.broken) DeviceBridge::Later(onFailedToShow);
+        }
+        HeldNetwork& network;
     };
     void Initialize(Action) override {}
-    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(); }
-    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(); }
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(*this); }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(*this); }
+    void Close() { DeviceBridge::Later(Require(shown).onClosed); }
+
+    bool broken = false;
+    Ref<MobileAd> shown;
 };
+
+TEST_F(AdsTest, OnADesktopNoInterstitialIsReadySoTheGameGoesOnAtOnce) {
+    StartInLobby();
+    EXPECT_FALSE(AdsSuperManager::I().InterAdIsLoad());
+    ShowInterstitial();
+    EXPECT_EQ(heard, "will end");
+    Step(2);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(AdsSuperManager::I().InterAdIsLoad());
+}
 
 TEST_F(AdsTest, AnInterstitialBlocksInputUntilItEndsHoweverItEnds) {
     StartInLobby();
-    for (const std::string ending : {"runs out", "closed", "fails"}) {
-        if (ending == "fails") {
-            AdNetworks::Current().mobileAds = std::make_shared<BrokenNetwork>();
-            MobileAdsController::I().RequestInterstitial();
-        }
+    const auto network = std::make_shared<HeldNetwork>();
+    AdNetworks::Current().mobileAds = network;
+    for (const bool fails : {false, true}) {
+        network->broken = fails;
+        MobileAdsController::I().RequestInterstitial();
         ShowInterstitial();
-        EXPECT_EQ(heard, "will ") << ending;
-        EXPECT_FALSE(CanTap(*Find("Power/More"))) << ending;
+        EXPECT_EQ(heard, "will ") << fails;
+        EXPECT_FALSE(CanTap(*Find("Power/More"))) << fails;
         Wait(0.5f);
-        if (ending == "closed") Tap("AdCard/Content/Close");
-        Wait(ending == "runs out" ? 1.5f : 0.3f);
-        EXPECT_EQ(heard, "will end") << ending;
-        EXPECT_FALSE(IsBlocked()) << ending;
+        if (!fails) network->Close();
+        Wait(0.3f);
+        EXPECT_EQ(heard, "will end") << fails;
+        EXPECT_FALSE(IsBlocked()) << fails;
     }
 }
 

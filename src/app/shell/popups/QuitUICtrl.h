@@ -19,7 +19,10 @@ protected:
     Child<Button> _close{this, "Content/Close", &QuitUICtrl_Base::OnCloseClick};
 };
 
-/// Asks before the app quits. The answer arrives after the window has closed.
+class BingoGameMainBase;
+
+/// Asks before the app quits. The answer arrives after the window has closed. A round in play stands still while
+/// the question is up.
 class QuitUICtrl : public QuitUICtrl_Base {
 public:
     static void OpenUI(Callback<void(bool quit)> callback);
@@ -27,14 +30,18 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override { ResumeRound(); }
     void OnYesClick() override { CloseUI(true); }
     void OnNoClick() override { CloseUI(false); }
     void OnCloseClick() override { CloseUI(false); }
     void CloseUI(bool isOk);
+    void PauseRound();
+    void ResumeRound();
 
     Child<Text> _question{this, "Content/Question"};
     Callback<void(bool)> _callback;
-    bool _answered = false;  // the buttons stay live while the window closes
+    bool _answered = false;               // the buttons stay live while the window closes
+    Ref<BingoGameMainBase> _pausedRound;  // until staying is chosen or the window goes, however it goes
 };
 
 }  // namespace velmor
