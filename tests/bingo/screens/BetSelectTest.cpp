@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
@@ -7,6 +9,8 @@
 #include "bingo/screens/bet/BingoKivraRuleUICtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "support/GameTest.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
@@ -212,6 +216,31 @@ TEST_F(BetSelectTest, TheDemonstrationRestartsOnceAndNotAfterClosing) {
     EXPECT_FALSE(BingoKivraRuleUICtrl::I());
     EXPECT_EQ(BingoEngine::LastEngine, last);
 }
+
+class RulesPageTest : public BetSelectTest, public testing::WithParamInterface<int> {};
+
+/// The lowest edge of what is drawn on the shown page: a window whose foot lies far below it looks unfinished.
+float LowestDrawn(const Node& page) {
+    float lowest = std::numeric_limits<float>::max();
+    const auto lower = [&](const Component& drawn) { lowest = std::min(lowest, drawn.GetNode()->WorldBounds().y); };
+    for (const Ref<Image>& image : page.GetAllBelow<Image>()) lower(*image);
+    for (const Ref<Text>& text : page.GetAllBelow<Text>()) lower(*text);
+    return lowest;
+}
+
+TEST_P(RulesPageTest, TheWindowEndsAFramesMarginUnderThePageItShows) {
+    TouristGuideManager::JumpTouristGuide();
+    Open(UITypeDefine::BingoRuler, GetParam());
+    const bool classic = GetParam() == ClassicRoom;
+    const Ref<Node> page = Find(classic ? "BingoRuler/Content/ClassRuler" : "BingoRuler/Content/SpecilRuler");
+    ASSERT_TRUE(page->IsActiveInTree());
+    const Rect window = Find("BingoRuler/Content")->WorldBounds();
+    const float foot = LowestDrawn(*page) - window.y;
+    EXPECT_GE(foot, 20) << "the page runs into the window's frame: " << foot;
+    EXPECT_LE(foot, 80) << "the window has an empty foot: " << foot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RulesPageTest, testing::Range(ClassicRoom, JackpotRoom + 1));
 
 class RoomRulesTest : public BetSelectTest, public testing::WithParamInterface<int> {};
 

@@ -25,7 +25,15 @@ void RulerUICtrl::OnStart() {
     const bool classic = QVPCD::IsClassic(ClassicBingoEngine::LevelConfig);
     _classRuler->SetActive(classic);
     _specilRuler->SetActive(!classic);
+    FitWindowTo(classic ? *_classRuler : *_specilRuler);
     SchudleManger::I().Schudle({this, &RulerUICtrl::OpenGuide}, 0.5f);
+}
+
+void RulerUICtrl::FitWindowTo(Node& page) {
+    Node& window = *_content->GetNode();
+    window.SetAnchoredPosition(window.AnchoredPosition() + page.AnchoredPosition());
+    window.SetSize(page.Size());
+    page.SetAnchoredPosition({});
 }
 
 void RulerUICtrl::OpenGuide() {

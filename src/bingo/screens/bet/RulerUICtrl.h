@@ -26,6 +26,9 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// The window takes the page's place and size: the pages differ in height, and neither is to stand in a frame
+    /// cut for the other.
+    void FitWindowTo(Node& page);
     void OpenGuide();
     void OnCloseClick() override;
 
