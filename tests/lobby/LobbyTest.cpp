@@ -24,8 +24,8 @@ namespace {
 
 /// From 1:2 to 4.4:1. The map follows the window to its sides as far as its land is wide, which is past 3.5:1; only
 /// beyond that do bands show the backdrop.
-constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400}, {700, 700}, {1334, 750}, {1334, 500},
-                              {3440, 1440}, {3000, 1000}, {4400, 1000}};
+constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400},  {700, 700},   {1334, 750},
+                              {1334, 500}, {3440, 1440}, {3000, 1000}, {4400, 1000}};
 
 struct Lobby : AppTest {
     Lobby() { StartInLobby(); }
@@ -84,6 +84,14 @@ TEST_F(Lobby, TheMapHasASlotForEachRoomAndArtAsLongAsItsSlots) {
     float length = 0;
     for (const Ref<Node>& tile : land->Children()) {
         EXPECT_EQ(tile->Size(), Require(tile->Get<Image>()->GetSprite()).size) << tile->Name();
+        // Its sides, drawn apart, make up the land's width with it.
+        float width = tile->Size().x;
+        for (const char* side : {"Left", "Right"}) {
+            const Ref<Node> part = tile->Find(side);
+            EXPECT_EQ(part->Size(), Require(part->Get<Image>()->GetSprite()).size) << tile->Name() << " " << side;
+            width += part->Size().x;
+        }
+        EXPECT_NEAR(width, land->Size().x, 0.01f) << tile->Name();
         length += tile->Size().y;
     }
     EXPECT_NEAR(length, land->Size().y, 0.01f);
