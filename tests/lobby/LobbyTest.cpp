@@ -22,8 +22,10 @@
 namespace velmor {
 namespace {
 
-/// From 1:2 to 3:1. At its sides the map keeps to the canvas, so at wide shapes the bands show the backdrop.
-constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400}, {700, 700}, {1334, 750}, {3440, 1440}, {3000, 1000}};
+/// From 1:2 to 4.4:1. The map follows the window to its sides as far as its land is wide, which is past 3.5:1; only
+/// beyond that do bands show the backdrop.
+constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400},  {700, 700},   {1334, 750},
+                              {1334, 500}, {3440, 1440}, {3000, 1000}, {4400, 1000}};
 
 struct Lobby : AppTest {
     Lobby() { StartInLobby(); }
@@ -31,9 +33,7 @@ struct Lobby : AppTest {
     /// The part of the window that the map is laid out in: all its height, and as much of its width as the land has.
     Rect MapFrame() const {
         const Rect window = Camera::MainVisibleWorld();
-        // As wide as the canvas, whose bands every other screen shows, and never wider than the land.
-        const float width = Find("Canvas/Stage")->Parent()->WorldBounds().width;
-        EXPECT_LE(width, Find("Contaner/Land")->Size().x);
+        const float width = std::min(window.width, Find("Contaner/Land")->Size().x);
         return {window.Center().x - width / 2, window.y, width, window.height};
     }
 
@@ -84,6 +84,14 @@ TEST_F(Lobby, TheMapHasASlotForEachRoomAndArtAsLongAsItsSlots) {
     float length = 0;
     for (const Ref<Node>& tile : land->Children()) {
         EXPECT_EQ(tile->Size(), Require(tile->Get<Image>()->GetSprite()).size) << tile->Name();
+        // Its sides, drawn apart, make up the land's width with it.
+        float width = tile->Size().x;
+        for (const char* side : {"Left", "Right"}) {
+            const Ref<Node> part = tile->Find(side);
+            EXPECT_EQ(part->Size(), Require(part->Get<Image>()->GetSprite()).size) << tile->Name() << " " << side;
+            width += part->Size().x;
+        }
+        EXPECT_NEAR(width, land->Size().x, 0.01f) << tile->Name();
         length += tile->Size().y;
     }
     EXPECT_NEAR(length, land->Size().y, 0.01f);
@@ -114,12 +122,16 @@ TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
         EXPECT_GT(Find("TopBar/Set")->WorldBounds().XMax(), frame.XMax() - 40) << shape;
         EXPECT_LT(Find("TopBar/PlayerHeadPic")->WorldBounds().x, frame.x + 40) << shape;
         EXPECT_LT(Find("Bottom/Collect")->WorldBounds().y, window.y + 40) << shape;
+        EXPECT_GT(Find("Bottom/Collect")->WorldBounds().XMax(), frame.XMax() - 40) << shape;
 
-        // The land and its rooms run on to the window's top and bottom, and no band dims them.
+        // The land and its rooms run on to the window's top and bottom, and to its sides as far as the land is wide,
+        // and no band dims them.
         const Ref<Node> map = Find("LevelPageList/Viewport/Contaner");
-        for (const float height : {Find("TopBar/Backing")->WorldBounds().y - 2, window.y + 2}) {
-            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point({frame.Center().x, height}));
-            EXPECT_TRUE(!hits.empty() && hits.front()->IsInside(*map)) << shape << " at " << height;
+        const float low = window.y + 2, high = Find("TopBar/Backing")->WorldBounds().y - 2;
+        for (const Vec2 point : {Vec2{frame.Center().x, high}, Vec2{frame.Center().x, low}, Vec2{frame.x + 2, low},
+                                 Vec2{frame.XMax() - 2, high}}) {
+            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point(point));
+            EXPECT_TRUE(!hits.empty() && hits.front()->IsInside(*map)) << shape << " at " << point.x << "," << point.y;
         }
         const Rect within{frame.x + 0.5f, frame.y + 0.5f, frame.width - 1, frame.height - 1};
         for (const Ref<Node>& band : Find("Stage/Bands")->Children()) {
@@ -127,6 +139,7 @@ TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
         }
         // Beside the land, only the backdrop is hit.
         const Vec2 beside{window.x + 2, window.Center().y};
+        EXPECT_EQ(frame.Contains(beside), screen.x / screen.y < 3.5f) << shape;
         if (!frame.Contains(beside)) {
             EXPECT_THAT(PointerRouter::Raycast(Camera::MainWorldToScreen().Point(beside)),
                         testing::ElementsAre(Find("LevelMapUI/Background")))

@@ -98,7 +98,7 @@ const Atlas::Slot* Atlas::Find(const Texture& texture) const {
 }
 
 void Atlas::Allocate(Upload& upload, int textureId) {
-    const bool tooLong = upload.pixels.width > PageSide || upload.pixels.height > PageSide;
+    const bool tooLong = upload.pixels.width > PageSide / 2 || upload.pixels.height > PageSide / 2;
     if (tooLong || AreaOf(upload.pixels) >= OwnPageArea) return AllocateOwnPage(upload, textureId);
     for (upload.page = 0; upload.page < SizeOf(_pages); ++upload.page) {
         Page& page = _pages[upload.page];

@@ -16,9 +16,9 @@ namespace velmor {
 class Atlas {
 public:
     static constexpr int PageSide = 4096;
-    /// Pictures of at least an eighth of a page get a page of their own, and so do those too long for a shared one.
-    /// Smaller ones, such as a card's frame drawn once for each card, would break the batches of what they share
-    /// a page with.
+    /// Pictures of at least an eighth of a page get a page of their own, and so do those longer than half a page's
+    /// side: on a shared page their shelf would leave most of the page unused. Smaller ones, such as a card's frame
+    /// drawn once for each card, would break the batches of what they share a page with.
     static constexpr int OwnPageArea = PageSide * PageSide / 8;
     /// About 100 MB: what pages of their own may hold between them before those drawn least lately give way.
     static constexpr std::int64_t DefaultOwnPagesBudget = 24 << 20;

@@ -6,7 +6,9 @@
 #include "app/player/PlayerGD.h"
 #include "framework/AppConfigs.h"
 #include "framework/storage/AccountDataManager.h"
+#include "framework/ui/CameraViewAdjust.h"
 #include "platform/device/SafeFile.h"
+#include "platform/widgets/Camera.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -42,6 +44,27 @@ TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
     Start(WithoutAds);
     PlayerGD::w().IsBuyRemoveAd = true;
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
+}
+
+TEST_F(StartUp, AtEveryShapeTheLoadingScreensSkyFillsTheWindowWithThePalmAndCastleWholeAtItsCorners) {
+    Start(WithoutAds);
+    for (const Vec2 screen : {Vec2{1334, 500}, {3000, 1000}, {3440, 1440}, {1334, 750}, {700, 1400}}) {
+        Scene::Current().screenSize = screen;
+        Step(2);
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        const Rect window = Camera::MainVisibleWorld();
+        EXPECT_LT((CameraViewAdjust::I()->VisibleFrame().Size() - window.Size()).Length(), 0.5) << shape;
+        const Rect sky = Find("LoadingUI/Background/Scene")->WorldBounds();
+        EXPECT_TRUE(sky.Contains(window.Min()) && sky.Contains(window.Max() - Vec2{0.5f, 0.5f})) << shape;
+        const Rect palm = Find("LoadingUI/Content/Palm")->WorldBounds();
+        const Rect castle = Find("LoadingUI/Content/Castle")->WorldBounds();
+        EXPECT_TRUE(window.Contains(palm.Min()) && window.Contains(palm.Max())) << shape;
+        EXPECT_TRUE(window.Contains(castle.Min()) && window.Contains(castle.Max())) << shape;
+        EXPECT_LT(palm.x - window.x, 40) << shape;
+        EXPECT_LT(window.XMax() - castle.XMax(), 40) << shape;
+        EXPECT_LT(std::max(palm.y, castle.y) - window.y, 60) << shape;
+    }
+    Show("loading-wide");
 }
 
 TEST_F(StartUp, AConditionThatHoldsLateStillGetsItsFullSecond) {

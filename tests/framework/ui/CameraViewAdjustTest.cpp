@@ -1,7 +1,9 @@
 #include "framework/ui/CameraViewAdjust.h"
 
 #include "framework/ui/UIManager.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/widgets/Camera.h"
+#include "platform/widgets/FillWindow.h"
 #include "support/FrameworkTest.h"
 
 namespace velmor {
@@ -45,6 +47,31 @@ TEST_F(CameraViewAdjustTest, TheFrameFitsTheWindowWithEqualBandsOnOneAxis) {
         EXPECT_LT((UIManager::UIRoot()->WorldBounds().Size() - shown.Size()).Length(), 0.01) << "all of it in view";
         const Vec2 bands = window.Size() - shown.Size();
         EXPECT_NEAR(std::min(bands.x, bands.y), 0, 0.01) << screen.x << "x" << screen.y;
+    }
+}
+
+TEST_F(CameraViewAdjustTest, TheBandsAreShadedDeepestAlongTheFramesEdge) {
+    // A white backdrop under the stage: the frame shows it as it is, and the bands dim it, most where they meet it.
+    Build(R"(<Node size="1334,750"><Image color="white"/><FillWindow/></Node>)", UIManager::UIRoot());
+    const struct {
+        Vec2 screen;
+        Vec2 outward;  // from the frame's edge into the band, in world units
+    } cases[] = {{{700, 1400}, {0, 1}}, {{700, 1400}, {0, -1}}, {{3000, 1000}, {-1, 0}}, {{3000, 1000}, {1, 0}}};
+    for (const auto& [screen, outward] : cases) {
+        scene->screenSize = screen;
+        Step();
+        const Bitmap shot = SoftwareRenderer::CaptureScreen();
+        const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+        const Vec2 edge = frame.Center() + outward * frame.Size() / 2;
+        const auto brightness = [&](float beyond) {
+            const Vec2 pixel = Camera::MainWorldToScreen().Point(edge + outward * beyond);
+            return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).r;
+        };
+        const std::string where = fmt::format("{}x{} towards {},{}", screen.x, screen.y, outward.x, outward.y);
+        EXPECT_EQ(brightness(-20), 255) << where;
+        EXPECT_LT(brightness(12), brightness(150) - 20) << where;
+        EXPECT_LT(brightness(150), brightness(400)) << where;
+        EXPECT_LT(brightness(400), 200) << where;
     }
 }
 

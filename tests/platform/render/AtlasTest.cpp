@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/assets/Sprite.h"
 #include "platform/render/Atlas.h"
 
@@ -89,7 +91,7 @@ TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     const Texture backdrop(Bitmap(1500, 1500));
     const Texture other(Bitmap(1500, 1500));
     const Texture third(Bitmap(1500, 1500));
-    const Texture tall(Bitmap(10, Atlas::PageSide + 1));
+    const Texture tall(Bitmap(500, Atlas::PageSide / 2 + 1));  // a shelf of its height would waste a shared page
 
     atlas.BeginFrame();
     const Atlas::Slot own = atlas.Place(backdrop);
@@ -118,8 +120,12 @@ TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     atlas.BeginFrame();
     atlas.Place(other);
     EXPECT_EQ(atlas.Place(third).page, own.page);
-    EXPECT_NE(atlas.Place(tall).page, atlas.Place(small).page);
-    atlas.TakeUploads();
+    const int tallPage = atlas.Place(tall).page;
+    EXPECT_NE(tallPage, atlas.Place(small).page);
+    uploads = atlas.TakeUploads();
+    const auto onTallPage = std::ranges::find(uploads, tallPage, &Atlas::Upload::page);
+    ASSERT_NE(onTallPage, uploads.end());
+    EXPECT_EQ(onTallPage->pageHeight, Atlas::PageSide / 2 + 3) << "a page of its own, as large as it is";
     atlas.BeginFrame();
     atlas.Place(backdrop);
     EXPECT_THAT(PagesOf(atlas.TakeUploads()), testing::SizeIs(1)) << "it has to go up again";
