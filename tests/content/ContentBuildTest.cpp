@@ -37,20 +37,24 @@ protected:
     }
 
     /// Its exit code; what it says goes to the log.
-    int Build() const {
-        const fs::path compiler = fs::read_symlink("/proc/self/exe").parent_path() / "bingo-content";
-        std::vector<std::string> words{compiler, Source(), Output()};
+    int Build() const { return Run("bingo-content", {Source(), Output()}); }
+    /// The build's step after the compiler, which checks the templates against the game.
+    int CheckTemplates() const { return Run("bingo-content-check", {Output()}); }
+
+private:
+    static int Run(const std::string& name, std::vector<std::string> words) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / name;
+        words.insert(words.begin(), program);
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         pid_t child = 0;
-        if (posix_spawn(&child, compiler.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return -1;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return -1;
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-private:
     ScratchFolder _folder{"content-build"};
 };
 
@@ -84,6 +88,24 @@ TEST_F(ContentBuild, AFailedBuildLeavesAMarkThatStopsItsOutputBeingUsed) {
 
     Write("art/Strip.svg", R"(<svg width="50" height="10"/>)");
     EXPECT_EQ(Build(), 0);
+    EXPECT_NO_THROW(CheckContentBuild(Output()));
+}
+
+TEST_F(ContentBuild, ATemplateThatLacksWhatTheGameBindsMarksTheOutputAfterTheCompiler) {
+    // The compiler does not know the game's views; the check after it does.
+    Write("templates/UI/Template/Quit.xml",
+          "<Node>\n  <QuitUICtrl/>\n  <Node name=\"Content\"><ClipPlayer/></Node>\n</Node>");
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(CheckTemplates(), 1);
+    EXPECT_THAT(
+        [&] { CheckContentBuild(Output()); },
+        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+            testing::HasSubstr("UI/Template/Quit.xml:2: QuitUICtrl binds Content/No (Button), which is not there"),
+            testing::HasSubstr("Content/Question (Text)"), testing::Not(testing::HasSubstr("(ClipPlayer)")))));
+
+    Write("templates/UI/Template/Quit.xml", "<Node/>");
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(CheckTemplates(), 0);
     EXPECT_NO_THROW(CheckContentBuild(Output()));
 }
 

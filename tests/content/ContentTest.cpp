@@ -10,6 +10,7 @@
 #include "bingo/engine/BingoPCD.h"
 #include "bingo/engine/QVPCD.h"
 #include "framework/GameConfig.h"
+#include "platform/assets/TemplateCheck.h"
 #include "platform/scene/MethodTable.h"
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
@@ -24,12 +25,6 @@ namespace {
 struct Content : GameTest {
     ~Content() override { EXPECT_THAT(AssetLibrary::Resources().Missing(), testing::IsEmpty()); }
 };
-
-/// The game loads templates from these folders; those elsewhere are only pieces of them.
-bool IsWholeTemplate(const std::string& file) {
-    return file.ends_with(".xml") &&
-           (file.find("/Template/") != std::string::npos || file.find('/') == std::string::npos);
-}
 
 TEST_F(Content, EveryTemplateLoadsAndHasWhatItsComponentsBindAndCall) {
     int checked = 0;

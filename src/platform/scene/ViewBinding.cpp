@@ -18,4 +18,9 @@ std::vector<std::string> ViewBinding::MissingChildren(const Node& root) const {
     return missing;
 }
 
+void BoundChild::ThrowAbsent() const {
+    throw MissingObjectError(
+        fmt::format("followed the {} at \"{}\", which is absent or destroyed", TypeName(WantedType()), _path));
+}
+
 }  // namespace velmor

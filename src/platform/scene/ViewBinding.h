@@ -49,6 +49,9 @@ protected:
     }
     ~BoundChild() = default;
 
+    /// Names the path, so that a child that the template lacks is easy to find.
+    [[noreturn]] void ThrowAbsent() const;
+
 private:
     friend class ViewBinding;
     virtual void Bind(const Ref<Node>& node) = 0;
@@ -75,6 +78,13 @@ public:
     }
 
     using Ref<T>::operator=;
+
+    T* operator->() const {
+        T* target = this->Get();
+        if (!target) ThrowAbsent();
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
 
 private:
     static Ref<T> Pick(const Ref<Node>& node) {

@@ -27,11 +27,13 @@ struct RoomPlan {
     /// For a room's `SpecialName`, in exact case. An unknown room has no steps.
     static const RoomPlan& Of(std::string_view room);
 
-    /// One of these two runs just before the card is numbered.
+    /// One of these two runs once the cells exist, before the numbering, which numbers the cells that it left blank.
     RoomStep<BingoPanel&> HasBingo;
     RoomStep<BingoPanel&> NoBingo;
-    /// After numbering, and before the cells exist.
+    /// Once every cell has its number and the number-to-cell map is built: a step that numbers cells anew builds the
+    /// map again (`InitNumberToNodeMap`).
     RoomStep<BingoPanel&> InitFinish;
+    /// Before the cells exist.
     RoomStep<BingoPanel&> InitStart;
     RoomStep<BingoPanel&> TestStart;
 };

@@ -1,0 +1,107 @@
+#include "platform/assets/TemplateCheck.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/TemplateBuilder.h"
+#include "platform/scene/ViewBinding.h"
+#include "platform/widgets/Button.h"
+
+namespace velmor {
+namespace {
+
+using Faults = std::vector<std::string>;
+
+std::string FaultAt(const TemplateElement& element, std::string_view problem) {
+    return fmt::format("{}:{}: {}", element.file, element.line, problem);
+}
+
+/// The `<Call>` elements below `element`, in the order in which they were written.
+void CollectCalls(const TemplateElement& element, std::vector<const TemplateElement*>& calls) {
+    for (const TemplateElement& child : element.children) {
+        if (child.tag == "Call") calls.push_back(&child);
+        CollectCalls(child, calls);
+    }
+}
+
+void CheckButton(const Button& button, const TemplateElement& source, Faults& faults) {
+    std::vector<const TemplateElement*> written;
+    CollectCalls(source, written);
+    for (std::size_t i = 0; i < button.calls.size(); ++i) {
+        const MethodCall& call = button.calls[i];
+        const TemplateElement& where = i < written.size() ? *written[i] : source;
+        if (!call.target) {
+            faults.push_back(FaultAt(where, fmt::format("the button calls \"{}\" on nothing", call.method)));
+        } else if (!MethodTable::Find(*call.target, call.method)) {
+            faults.push_back(
+                FaultAt(where, fmt::format("nothing on {} has a method \"{}\"", call.target->Path(), call.method)));
+        }
+    }
+}
+
+void CheckComponent(const Component& component, const TemplateElement& source, Faults& faults) {
+    if (const auto* view = dynamic_cast<const ViewBinding*>(&component)) {
+        for (const std::string& child : view->MissingChildren(*component.GetNode()))
+            faults.push_back(FaultAt(source, fmt::format("{} binds {}, which is not there", source.tag, child)));
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&component)) CheckButton(*button, source, faults);
+}
+
+/// The `index`th component of that type on the node, counted as the template writes them.
+const Component* NthComponent(const Node& node, const std::string& type, int index) {
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+        if (component->Type().name == type && index-- == 0) return component.get();
+    }
+    return nullptr;
+}
+
+/// Walks the element beside the node that was built from it: nodes and components keep the order of their elements.
+void CheckNode(const Node& node, const TemplateElement& source, Faults& faults) {
+    int child = 0;
+    std::map<std::string, int> componentsSeen;
+    for (const TemplateElement& element : source.children) {
+        if (element.tag == "Node") {
+            if (child < node.ChildCount()) CheckNode(*node.Child(child), element, faults);
+            ++child;
+        } else if (const Component* component = NthComponent(node, element.tag, componentsSeen[element.tag]++)) {
+            CheckComponent(*component, element, faults);
+        }
+    }
+}
+
+void CheckTemplate(TemplateExpander& expander, const std::string& file, Faults& faults) {
+    try {
+        const TemplateElement source = expander.Expand(file);
+        const Ref<Node> root = BuildTemplate(source);
+        try {
+            CheckNode(*root, source, faults);
+        } catch (...) {
+            root->Destroy();
+            throw;
+        }
+        root->Destroy();
+    } catch (const std::exception& error) {
+        faults.emplace_back(error.what());
+    }
+}
+
+}  // namespace
+
+bool IsWholeTemplate(const std::string& file) {
+    return file.ends_with(".xml") &&
+           (file.find("/Template/") != std::string::npos || file.find('/') == std::string::npos);
+}
+
+std::vector<std::string> CheckTemplates() {
+    const AssetSource& source = AssetLibrary::Resources().Source();
+    TemplateExpander expander(source);
+    Faults faults;
+    for (const std::string& file : source.List("")) {
+        if (IsWholeTemplate(file)) CheckTemplate(expander, file, faults);
+    }
+    return faults;
+}
+
+}  // namespace velmor
