@@ -23,6 +23,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/Setting.h"
 #include "framework/storage/AccountDataManager.h"
+#include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
@@ -142,6 +143,7 @@ void LevelMapCommonLogic::ShowWelComUI() {
 }
 
 void LevelMapCommonLogic::TellOfDamagedFiles() {
+    CanSaveEventManager::I();  // read now, so that damage found in its queue is told with the rest
     std::string text;
     if (AccountDataManager::TakeStartedAfresh()) text += "Your saved game could not be read, so a new game begins. ";
     if (StoredJson::TakeStartedAfresh())

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
+#include "framework/storage/StoredValue.h"
 #include "shared/json/JsonHelper.h"
 
 namespace velmor {
@@ -17,7 +16,7 @@ public:
     template <class T>
     static T Read(const std::string& key) {
         T value{};
-        ReadInto(key, [&value](const std::string& text) { value = JsonHelper::DecodeJosn<T>(text); });
+        StoredValue::ReadText(key, [&value](const std::string& text) { value = JsonHelper::DecodeJosn<T>(text); });
         return value;
     }
 
@@ -27,24 +26,13 @@ public:
         try {
             return JsonHelper::DecodeJosn<T>(text);
         } catch (const std::exception& error) {
-            BeginAnew(name, text, {}, error.what());
+            StoredValue::BeginAnew(name, text, error.what());
             return T{};
         }
     }
 
     /// Whether a value has begun anew since the last call because no readable version of it was left.
-    static bool TakeStartedAfresh();
-
-private:
-    using Decoder = std::function<void(const std::string& text)>;
-
-    static void ReadInto(const std::string& key, const Decoder& decode);
-    static void Restore(const std::string& key, const std::string& damaged, const std::string& backup,
-                        const std::string& error);
-    static void BeginAnew(const std::string& name, const std::string& damaged, const std::optional<std::string>& backup,
-                          const std::string& error);
-    /// Gives the key under which the text is kept.
-    static std::string KeepAside(const std::string& text, const std::string& name);
+    static bool TakeStartedAfresh() { return StoredValue::TakeStartedAfresh(); }
 };
 
 }  // namespace velmor

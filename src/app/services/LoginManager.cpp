@@ -35,6 +35,26 @@ Record Updated(Record record, const Any& sent) {
     return record;
 }
 
+void WarnOfReply(const std::exception& error) {
+    CLoger::LogWarning(std::string("the login reply could not be read: ") + error.what());
+}
+
+/// What the server sends is not ours to get right, so a reply that cannot be read is only a refusal.
+bool ReadLoginReply(const std::string& text, PlayerData& identity, PlayerGD& progress) {
+    try {
+        const auto reply = JsonHelper::DecodeJosn<MessageItemOf<Any, Any>>(text);
+        if (reply.SC != NetMsgState::Success) return false;
+        identity = Updated(identity, reply.A);
+        progress = Updated(progress, reply.B);
+        return true;
+    } catch (const JsonError& error) {
+        WarnOfReply(error);
+    } catch (const InvalidCastError& error) {  // a member that is no record
+        WarnOfReply(error);
+    }
+    return false;
+}
+
 void RefuseWithoutIds(const LoginManager::Done& callback) {
     if (PlayerData::r().GameId.empty() || PlayerData::r().UniqueId.empty()) Guarded([&] { callback(false); });
 }
@@ -125,13 +145,7 @@ void LoginManager::OnReciveLoginMessage(int, const std::string& text) {
     PlayerGD progress = PlayerGD::r();
     bool accepted = false;
     // Both records are decoded before either changes, so a reply that is wrong halfway changes nothing.
-    LogFailure([&] {
-        const auto reply = JsonHelper::DecodeJosn<MessageItemOf<Any, Any>>(text);
-        if (reply.SC != NetMsgState::Success) return;
-        identity = Updated(identity, reply.A);
-        progress = Updated(progress, reply.B);
-        accepted = true;
-    });
+    LogFailure([&] { accepted = ReadLoginReply(text, identity, progress); });
     if (!accepted) return loginCallback(false, "Login error!");
     PlayerData::w() = identity;
     PlayerGD::w() = progress;

@@ -4,19 +4,25 @@
 #include "app/defines/ProjectDefine.h"
 #include "app/defines/SampleDataKey.h"
 #include "app/player/PlayerData.h"
+#include "framework/CLoger.h"
 #include "framework/storage/AccountDataManager.h"
 #include "platform/device/Preferences.h"
-#include "shared/core/Guard.h"
 #include "shared/json/JsonHelper.h"
 
 namespace velmor {
 
 std::optional<LoginSaveInfo> LoginSaveInfo::Get() {
-    std::optional<LoginSaveInfo> info;
-    Guarded([&] {
-        info = JsonHelper::DecodeJosn<decltype(info)>(Preferences::GetString(SampleDataKey::lastLoginInfoKey));
-    });
-    return info;
+    const std::string text = Preferences::GetString(SampleDataKey::lastLoginInfoKey);
+    try {
+        return JsonHelper::DecodeJosn<std::optional<LoginSaveInfo>>(text);
+    } catch (const JsonError& error) {
+        // The account itself is untouched in its folder; only the choice of it is lost.
+        const std::string kept = Preferences::KeepDamaged(SampleDataKey::lastLoginInfoKey, text);
+        CLoger::LogWarning(
+            fmt::format("the last login could not be read, so the guest's account opens; it is kept as {}: {}", kept,
+                        error.what()));
+        return std::nullopt;
+    }
 }
 
 void LoginSaveInfo::Save() {

@@ -2,8 +2,8 @@
 
 #include "app/player/PlayerGOD.h"
 #include "app/services/SDKManager.h"
+#include "framework/CLoger.h"
 #include "platform/device/Preferences.h"
-#include "shared/core/Guard.h"
 #include "shared/json/JsonHelper.h"
 
 namespace velmor {
@@ -11,15 +11,16 @@ namespace {
 
 constexpr double SameTimeSeconds = 10;
 
-/// Text that cannot be decoded is moved aside.
+/// Text that cannot be decoded is moved aside, and the record begins anew: it only spares a second reminder.
 std::vector<NotifiItem> StoredItems() {
     const std::string text = NotificationManger::notificationData();
     try {
         return JsonHelper::DecodeJosn<std::vector<NotifiItem>>(text);
     } catch (const JsonError& error) {
-        Faults::Report(error);
-        Preferences::SetString(std::string(NotificationManger::notifiDatakey) + ".damaged", text);
+        const std::string kept = Preferences::KeepDamaged(NotificationManger::notifiDatakey, text);
         NotificationManger::SetNotificationData("");
+        CLoger::LogWarning(fmt::format(
+            "the record of reminders could not be read, so it begins anew; it is kept as {}: {}", kept, error.what()));
         return {};
     }
 }

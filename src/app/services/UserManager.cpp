@@ -24,7 +24,7 @@ std::optional<T> PayloadOf(const std::string& text) {
         const auto reply = JsonHelper::DecodeJosn<MessageItemOf<std::optional<T>>>(text);
         return reply.SC == 1 ? reply.A : std::nullopt;
     } catch (const JsonError& error) {
-        CLoger::LogException(error);
+        CLoger::LogWarning(std::string("a reply of the game server could not be read: ") + error.what());
         return std::nullopt;
     }
 }

@@ -34,9 +34,12 @@ void AppInstallManager::Init() {
         std::erase(AllItems, nullptr);
     } catch (const JsonError& error) {
         // Start afresh, but keep the text for whoever wants to know what went wrong.
-        CLoger::LogException(error);
-        Preferences::SetString(std::string(appInstallInfoDataKey) + ".damaged",
-                               Preferences::GetString(appInstallInfoDataKey));
+        const std::string kept =
+            Preferences::KeepDamaged(appInstallInfoDataKey, Preferences::GetString(appInstallInfoDataKey));
+        CLoger::LogWarning(
+            fmt::format("the record of promoted apps could not be read, so it begins anew; it is kept "
+                        "as {}: {}",
+                        kept, error.what()));
     }
     if (AllItems.empty()) AddAllNeedMangerApp();
     Save();

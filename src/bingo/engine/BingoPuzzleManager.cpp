@@ -6,8 +6,8 @@
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/QVPCD.h"
+#include "framework/CLoger.h"
 #include "framework/net/WWWResouceMannager.h"
-#include "shared/core/Guard.h"
 #include "shared/net/MessageItem.h"
 #include "shared/objects/FunHelper.h"
 
@@ -27,12 +27,13 @@ std::optional<std::string> PlayerFileName() {
     return fmt::format("{}_{}.txt", TableKey, id);
 }
 
+/// What the web server sends is not ours to get right, so a reply that cannot be read is only a failed transfer.
 template <class T>
 std::optional<T> DecodeReply(std::string_view json) {
     try {
         return JsonHelper::DecodeJosn<std::optional<T>>(json);
     } catch (const std::exception& error) {
-        Faults::Report(error);
+        CLoger::LogWarning(std::string("what the web server sent could not be read: ") + error.what());
         return std::nullopt;
     }
 }

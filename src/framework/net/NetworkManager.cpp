@@ -55,6 +55,16 @@ int NextSerial() {
     return static_cast<std::uint16_t>(IdGenerater::GetCirculationId());
 }
 
+/// What the server sends is not ours to get right, so a packet that cannot be unpacked is dropped with a warning.
+std::optional<MsgBase> Unpacked(const Bytes& packet) {
+    try {
+        return msgPacker.UnPack(packet);
+    } catch (const std::runtime_error& error) {  // cut short, or its body is no gzip
+        CLoger::LogWarning(fmt::format("a packet of {} bytes could not be unpacked: {}", packet.size(), error.what()));
+        return std::nullopt;
+    }
+}
+
 /// The line names the caller, not this helper.
 void LogState(std::string_view what, CLoger::Caller caller = CLoger::Caller::current()) {
     CLoger::LogWarning(
@@ -133,7 +143,9 @@ void NetworkManager::OnUpdate() {
 }
 
 void NetworkManager::DeliverMessagae(const Bytes& packet) {
-    const MsgBase msg = msgPacker.UnPack(packet);
+    const std::optional<MsgBase> unpacked = Unpacked(packet);
+    if (!unpacked) return;
+    const MsgBase& msg = *unpacked;
     HeartBet::I().UpdateSeverTime(msg.Time);
     if (msg.Code == NetWorkProtocal::HeartBet) return;
     if (msg.Type != MsgBase::TextType) {

@@ -17,6 +17,17 @@ ByteBuffer StartDatagram(int id, std::uint8_t type) {
     return buffer;
 }
 
+/// None for a datagram of bytes, or one that ends before its text begins, which is dropped with a warning.
+std::optional<std::string> TextIn(ByteBuffer& datagram) {
+    try {
+        if (datagram.ReadByte() != TextType) return std::nullopt;
+        return datagram.ReadString();
+    } catch (const EndOfDataError&) {
+        CLoger::LogWarning("a datagram that ends too early was dropped");
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void UdpNetWorkManager::Init(const std::string& ip, int serverPort, int localPort) {
@@ -59,8 +70,9 @@ void UdpNetWorkManager::OnDestroy() {
 }
 
 void UdpNetWorkManager::OnReveMessage(int id, ByteBuffer& buffer) {
-    if (buffer.ReadByte() != TextType) return;
-    const std::string text = buffer.ReadString();
+    const std::optional<std::string> read = TextIn(buffer);
+    if (!read) return;
+    const std::string& text = *read;
     CLoger::Log(fmt::format("recive string message <<<<<<------- id:{}  content:{}", id, text));
     const auto found = stringMesageEvent.find(id);
     if (found == stringMesageEvent.end()) return;

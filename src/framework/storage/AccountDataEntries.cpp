@@ -46,6 +46,15 @@ std::optional<T> Get(const std::string& key, std::optional<T> defaultValue) {
 }
 
 template <class T>
+std::optional<T> GetBackup(const std::string& key) {
+    const auto& backup = AccountState::Current().backup;
+    const auto found = AccountDataManager::isInit() ? backup.find(key) : backup.end();
+    if (found == backup.end()) return std::nullopt;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+template <class T>
 T GetNumber(const std::string& key, T defaultValue) {
     if (const auto number = Get<T>(key, defaultValue)) return *number;
     throw InvalidCastError(fmt::format("the entry \"{}\" is of another kind", key));
@@ -103,11 +112,11 @@ std::optional<Bytes> AccountDataManager::GetBytes(const std::string& key, std::o
 }
 
 std::optional<std::string> AccountDataManager::GetBackupString(const std::string& key) {
-    const auto& backup = AccountState::Current().backup;
-    const auto found = isInit() ? backup.find(key) : backup.end();
-    if (found == backup.end()) return std::nullopt;
-    const std::string* text = std::get_if<std::string>(&found->second);
-    return text ? std::optional(*text) : std::nullopt;
+    return GetBackup<std::string>(key);
+}
+
+std::optional<Bytes> AccountDataManager::GetBackupBytes(const std::string& key) {
+    return GetBackup<Bytes>(key);
 }
 
 bool AccountDataManager::HasKey(const std::string& key) {

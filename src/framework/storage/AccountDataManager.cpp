@@ -29,7 +29,7 @@ std::optional<SaveFile> Load(const std::string& path) {
 /// A damaged file is never written over: it may be all that is left of the player's game.
 bool SetAsideIfPresent(const std::string& path) {
     if (!fs::exists(path)) return false;
-    CLoger::LogException("a damaged save file was moved to " + SafeFile::SetAside(path).string());
+    CLoger::LogWarning("a damaged save file was moved to " + SafeFile::SetAside(path).string());
     return true;
 }
 

@@ -54,9 +54,10 @@ public:
     /// An entry of another kind gives none.
     static std::optional<std::string> GetString(const std::string& key, std::optional<std::string> defaultValue = {});
     static std::optional<Bytes> GetBytes(const std::string& key, std::optional<Bytes> defaultValue = {});
-    /// The text that the backup copy held under the key when the account was opened, where it differed from the
-    /// file's: for a reader that cannot understand the file's text. The copy is kept until every such value is used.
+    /// The value that the backup copy held under the key when the account was opened, where it differed from the
+    /// file's: for a reader that cannot understand the file's value. The copy is kept until every such value is used.
     static std::optional<std::string> GetBackupString(const std::string& key);
+    static std::optional<Bytes> GetBackupBytes(const std::string& key);
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key, bool immediately = false);

@@ -36,6 +36,13 @@ std::string ByteBuffer::ReadString() {
     return {text.begin(), text.end()};
 }
 
+std::string ByteBuffer::ReadWholeString() {
+    const std::size_t count = ReadShort();
+    const ByteView text = TakeUpTo(count);
+    if (text.size() < count) throw EndOfDataError("the data ends inside a text");
+    return {text.begin(), text.end()};
+}
+
 Bytes ByteBuffer::ReadBytes() {
     const ByteView block = TakeUpTo(ReadShort());
     return {block.begin(), block.end()};

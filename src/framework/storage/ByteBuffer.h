@@ -45,6 +45,8 @@ public:
     /// These two give what is left when their count reaches past the end.
     std::string ReadString();
     Bytes ReadBytes();
+    /// For data that may be damaged: throws `EndOfDataError` where `ReadString` would give what is left.
+    std::string ReadWholeString();
     /// The rest of the data behind a 4-byte prefix.
     Bytes ReadAllBytes();
 

@@ -2,6 +2,7 @@
 
 #include "framework/SchudleManger.h"
 #include "framework/storage/AccountDataManager.h"
+#include "framework/storage/StoredValue.h"
 #include "shared/collections/CollectionsHelper.h"
 
 namespace velmor {
@@ -13,10 +14,36 @@ auto OfType(const std::string& type) {
     return [&type](const CanSaveEventItem& event) { return event.type == type; };
 }
 
+struct Queue {
+    int lastId = 0;
+    std::vector<CanSaveEventItem> events;
+};
+
+/// Fills `queue` as far as the bytes go, and throws where they prove damaged. No bytes are an empty queue.
+void ReadQueue(const Bytes& bytes, Queue& queue) {
+    queue = {};
+    if (bytes.empty()) return;
+    ByteBuffer buffer(bytes);
+    queue.lastId = buffer.ReadInt();
+    for (int left = buffer.ReadInt(); left > 0; --left) queue.events.push_back(CanSaveEventItem::Read(buffer));
+    if (buffer.readPos() != buffer.dataLength()) throw std::length_error("bytes are left behind the last event");
+    const auto isAbove = [&](const CanSaveEventItem& event) { return event.id > queue.lastId; };
+    if (std::ranges::any_of(queue.events, isAbove)) throw std::out_of_range("an event's id was never given out");
+}
+
+/// The last id given out, which no damage may lower, for ids are never reused.
+int LastIdOf(const Queue& queue) {
+    int last = queue.lastId;
+    for (const CanSaveEventItem& event : queue.events) last = std::max(last, event.id);
+    return last;
+}
+
 }  // namespace
 
 CanSaveEventItem CanSaveEventItem::Read(ByteBuffer& buffer) {
-    return {buffer.ReadInt(), buffer.ReadString(), buffer.ReadString()};
+    const int id = buffer.ReadInt();
+    std::string type = buffer.ReadWholeString();
+    return {id, std::move(type), buffer.ReadWholeString()};
 }
 
 void CanSaveEventItem::SaveData(ByteBuffer& buffer) const {
@@ -95,13 +122,19 @@ void CanSaveEventManager::StorePendingSave() {
 }
 
 void CanSaveEventManager::ReadEventData() {
-    _nowEventId = 0;
-    _saveEventList.clear();
-    const std::optional<Bytes> bytes = AccountDataManager::GetBytes(SaveDataKey);
-    if (!bytes) return;
-    ByteBuffer buffer(*bytes);
-    _nowEventId = buffer.ReadInt();
-    for (int left = buffer.ReadInt(); left > 0; --left) _saveEventList.push_back(CanSaveEventItem::Read(buffer));
+    const Bytes stored = AccountDataManager::GetBytes(SaveDataKey).value_or(Bytes());
+    Queue queue;
+    const bool whole = StoredValue::ReadBytes(SaveDataKey, [&queue](const Bytes& bytes) { ReadQueue(bytes, queue); });
+    if (!whole) {
+        // No version could be read whole, so the events that the file holds before its damage are kept.
+        try {
+            ReadQueue(stored, queue);
+        } catch (const std::exception&) {  // the damage is known and kept already
+        }
+    }
+    _nowEventId = LastIdOf(queue);
+    _saveEventList = std::move(queue.events);
+    if (!whole && _nowEventId > 0) SaveEventData();
 }
 
 }  // namespace velmor

@@ -15,7 +15,8 @@ struct CanSaveEventItem {
 };
 
 /// The open account's queue of things that one screen decides and a later one carries out, even after a restart.
-/// Removing an event may change the order of the others.
+/// Removing an event may change the order of the others. Where neither the save file nor its backup copy holds a
+/// queue that reads whole, the events before the file's damage are kept.
 class CanSaveEventManager : public SingleObject<CanSaveEventManager> {
 public:
     void AddEvent(const std::string& type, const std::string& data, bool isSave = true);

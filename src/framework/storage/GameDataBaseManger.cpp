@@ -28,10 +28,6 @@ std::map<std::string, GameDataBaseManger::CachedTable>& GameDataBaseManger::allD
     return tables;
 }
 
-Bytes GameDataBaseManger::Stored(const std::string& key) {
-    return AccountDataManager::GetBytes(key).value_or(Bytes());
-}
-
 void GameDataBaseManger::Store(const std::string& key, Bytes bytes) {
     AccountDataManager::SetBytes(key, std::move(bytes));
 }

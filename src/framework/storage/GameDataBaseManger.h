@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/storage/ByteBuffer.h"
+#include "framework/storage/StoredValue.h"
 #include "shared/core/Errors.h"
 
 namespace velmor {
@@ -18,7 +19,8 @@ public:
 };
 
 /// Keeps tables of rows in the account store, one entry a table, and in memory once they have been read.
-/// A `Table` is shared with that cache; it is null when the table is missing or was stored empty.
+/// A `Table` is shared with that cache; it is null when the table is missing or was stored empty. A table that cannot
+/// be read is taken from the backup copy, or else is missing; its damaged bytes are kept.
 class GameDataBaseManger {
 public:
     template <class T>
@@ -32,10 +34,9 @@ public:
     static Table<T> ReadData(const std::string& databaeName, int typeIndex) {
         const std::string key = DBKey(databaeName, typeIndex);
         if (const Table<T> cached = Cached<T>(key)) return cached;
-        const Bytes bytes = Stored(key);
-        if (bytes.empty()) return nullptr;
         std::vector<T> rows;
-        for (ByteBuffer buffer(bytes); buffer.readPos() < buffer.dataLength();) rows.emplace_back().ReadLine(buffer);
+        StoredValue::ReadBytes(key, [&rows](const Bytes& bytes) { rows = ReadRows<T>(bytes); });
+        if (rows.empty()) return nullptr;
         return Cache(key, std::move(rows));
     }
 
@@ -87,8 +88,15 @@ private:
     };
 
     static std::map<std::string, CachedTable>& allDataBaseCahe();
-    static Bytes Stored(const std::string& key);
     static void Store(const std::string& key, Bytes bytes);
+
+    /// Throws where the bytes prove damaged.
+    template <class T>
+    static std::vector<T> ReadRows(const Bytes& bytes) {
+        std::vector<T> rows;
+        for (ByteBuffer buffer(bytes); buffer.readPos() < buffer.dataLength();) rows.emplace_back().ReadLine(buffer);
+        return rows;
+    }
 
     template <class T>
     static Table<T> Cached(const std::string& key) {

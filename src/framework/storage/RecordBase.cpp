@@ -5,7 +5,7 @@
 namespace velmor {
 
 void RecordBase::ReadLine(ByteBuffer& buffer) {
-    const std::string text = buffer.ReadString();
+    const std::string text = buffer.ReadWholeString();
     const auto ticks = StringHelper::TryParse<std::int64_t>(text);
     if (!ticks) throw std::invalid_argument("a record's time is no number: " + text);
     time = DateTime(*ticks);

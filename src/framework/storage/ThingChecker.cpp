@@ -1,6 +1,7 @@
 #include "framework/storage/ThingChecker.h"
 
 #include "framework/storage/AccountDataManager.h"
+#include "framework/storage/StoredValue.h"
 #include "shared/core/RestartHooks.h"
 #include "shared/json/JsonHelper.h"
 
@@ -24,8 +25,10 @@ const RestartHook forgetThings([] { dothingsCache.reset(); });
 
 Things& ThingChecker::_dothings() {
     if (!dothingsCache) {
-        const std::string json = AccountDataManager::GetString(SaveDataKey).value_or("");
-        dothingsCache = JsonHelper::DecodeJosn<Things>(json);
+        Things things;
+        StoredValue::ReadText(SaveDataKey,
+                              [&things](const std::string& json) { things = JsonHelper::DecodeJosn<Things>(json); });
+        dothingsCache = std::move(things);
         AccountDataManager::Opened().Add(&Forget);
     }
     return *dothingsCache;

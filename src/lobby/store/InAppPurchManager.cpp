@@ -83,7 +83,14 @@ void InAppPurchManager::SendChargeRecoder(const IAPGoods& goods) const {
 void InAppPurchManager::LoadPurchDatas() {
     const std::string json = Preferences::GetString(goodsDatasKey);
     if (json.empty()) return;
-    FunHelper::Try([&] { goodsPurchDatas = JsonHelper::DecodeJosn<decltype(goodsPurchDatas)>(json); });
+    try {
+        goodsPurchDatas = JsonHelper::DecodeJosn<decltype(goodsPurchDatas)>(json);
+    } catch (const JsonError& error) {
+        // The next change would write over it.
+        const std::string kept = Preferences::KeepDamaged(goodsDatasKey, json);
+        CLoger::LogWarning(
+            fmt::format("the pending purchases could not be read; they are kept as {}: {}", kept, error.what()));
+    }
 }
 
 void InAppPurchManager::SavePurchDatas() const {

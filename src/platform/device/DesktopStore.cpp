@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Button.h"
+#include "shared/core/LogSink.h"
 
 namespace velmor {
 namespace {
@@ -66,14 +67,24 @@ private:
 
     /// The product of each undelivered order, by the order's id.
     Json LoadReceipts() const {
-        const Json receipts = Json::parse(Preferences::GetString("DesktopStore_" + _tag), nullptr, false);
-        return receipts.is_object() ? receipts : Json::object();
+        const std::string text = Preferences::GetString(ReceiptsKey());
+        Json receipts = Json::parse(text, nullptr, false);
+        if (receipts.is_object()) return receipts;
+        if (!text.empty()) {
+            // Moved out of the way of the next order, which would write over the undelivered ones that it holds.
+            const std::string kept = Preferences::KeepDamaged(ReceiptsKey(), text);
+            Preferences::DeleteKey(ReceiptsKey());
+            LogSink::Write(LogType::Warning, "the store's receipts could not be read; they are kept as " + kept);
+        }
+        return Json::object();
     }
 
     void SaveReceipts(const Json& receipts) const {
-        Preferences::SetString("DesktopStore_" + _tag, receipts.dump());
+        Preferences::SetString(ReceiptsKey(), receipts.dump());
         Preferences::Save();
     }
+
+    std::string ReceiptsKey() const { return "DesktopStore_" + _tag; }
 
     Ref<Node> _prompt;
     Order _order;

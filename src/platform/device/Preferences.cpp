@@ -72,6 +72,19 @@ bool Preferences::TakeStartedAfresh() {
     return std::exchange(store->setAside, std::nullopt).has_value();
 }
 
+std::string Preferences::KeepDamaged(const std::string& key, const std::string& text) {
+    const auto holdsOther = [&](const std::string& name) {
+        const auto found = Values().find(name);
+        return found != Values().end() && *found != text;
+    };
+    std::string kept = key + ".damaged";
+    for (int copy = 2; holdsOther(kept); ++copy) {
+        kept = key + "." + std::to_string(copy) + ".damaged";
+    }
+    SetString(kept, text);
+    return kept;
+}
+
 bool Preferences::HasKey(const std::string& key) {
     return Values().contains(key);
 }

@@ -20,6 +20,9 @@ public:
     /// Whether the settings began anew since the last call because their file could not be read. It is kept beside
     /// them, under a name ending in ".damaged".
     static bool TakeStartedAfresh();
+    /// For a text under `key` that its reader cannot understand: keeps it under the first of "key.damaged",
+    /// "key.2.damaged", ... that is free or holds it already, and gives that name.
+    static std::string KeepDamaged(const std::string& key, const std::string& text);
 
     /// Does nothing when nothing has changed. A failure is logged, and the next call tries again.
     static void Save();

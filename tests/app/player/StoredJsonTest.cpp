@@ -103,5 +103,17 @@ TEST_F(StoredRecords, ARecordDamagedInBothFilesBeginsAnewAndThePlayerIsToldOnce)
     EXPECT_EQ(KeptIn(file), damaged);
 }
 
+TEST_F(StoredRecords, AGiftQueueDamagedInBothFilesIsToldWithTheRest) {
+    const Bytes damaged{1, 0, 0, 0, 9, 0, 0, 0};  // nine events, none there
+    for (const std::string& path : {file, copy}) {
+        SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(path));
+        content.entries["CanSaveEventManager_DataKey"].data = damaged;
+        SafeFile::Replace(path, content.SaveDataCache());
+    }
+    StartInLobby();
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Part of your saved game could not be read"));
+    EXPECT_EQ(AccountDataManager::GetBytes("CanSaveEventManager_DataKey.damaged"), damaged);
+}
+
 }  // namespace
 }  // namespace velmor

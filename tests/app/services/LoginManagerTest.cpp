@@ -1,6 +1,7 @@
 #include "app/services/LoginManager.h"
 
 #include "app/defines/ProjectDefine.h"
+#include "app/defines/SampleDataKey.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
@@ -10,6 +11,7 @@
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/ByteBuffer.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/SafeFile.h"
 #include "support/AppTest.h"
 #include "support/SceneTest.h"
@@ -75,13 +77,21 @@ TEST_F(LoginManagerTest, AFailedLoginChangesNothing) {
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre("false "));
 
-    for (const char* reply :
-         {"", "<html>", R"({"SC":0,"A":{"GameId":"x"}})", R"({"SC":1,"A":{"GameId":"x"},"B":{"CoinCount":[]}})"}) {
+    for (const char* reply : {"", "<html>", R"({"SC":0,"A":{"GameId":"x"}})", R"({"SC":1,"A":"x"})",
+                              R"({"SC":1,"A":{"GameId":"x"},"B":{"CoinCount":[]}})"}) {
         login.OnReciveLoginMessage(2, reply);
         EXPECT_THAT(std::exchange(answers, {}), ElementsAre("false Login error!")) << reply;
         EXPECT_EQ(PlayerData::r().GameId, "guest") << reply;
     }
-    EXPECT_EQ(Faults::Take().size(), 2u);
+}
+
+TEST_F(LoginManagerTest, ADamagedSavedLoginIsKeptAsideAndTheGuestOpens) {
+    const std::string key = SampleDataKey::lastLoginInfoKey;
+    Preferences::SetString(key, R"({"UniqueId":"social",)");
+    login.OutInit();
+    EXPECT_EQ(AccountDataManager::nowUserId(), "Guest");
+    EXPECT_FALSE(LoginSaveInfo::Get());
+    EXPECT_EQ(Preferences::GetString(key + ".damaged"), R"({"UniqueId":"social",)");
 }
 
 TEST_F(LoginManagerTest, TheSavedLoginChoosesTheAccountAndOnlyASocialOneLogsInByItself) {

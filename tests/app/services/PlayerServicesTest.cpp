@@ -2,6 +2,7 @@
 #include "app/services/NotificationManger.h"
 #include "app/services/UserManager.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/Preferences.h"
 #include "support/GameTest.h"
 
 namespace velmor {
@@ -90,10 +91,18 @@ TEST_F(PlayerServicesTest, RemindersAreRememberedUntilTheyAreDue) {
     EXPECT_THAT(Reminders::notificationData(), AllOf(HasSubstr("later"), Not(HasSubstr("soon"))));
     Reminders::I().RemoveAllNotifiCation();
     EXPECT_EQ(Reminders::notificationData(), "");
+}
 
-    Reminders::SetNotificationData("[{");
-    EXPECT_FALSE(Reminders::CheckNowEventIsRepeat(70, Reminders::SpecilBounds));
-    EXPECT_THAT(Faults::Take(), SizeIs(1));
+TEST_F(PlayerServicesTest, ADamagedRecordOfRemindersIsKeptAsideAndBeginsAnew) {
+    using Reminders = NotificationManger;
+    for (const char* damaged : {"[{", R"([{"type":"one"}])", "[{"}) {
+        Reminders::SetNotificationData(damaged);
+        EXPECT_FALSE(Reminders::CheckNowEventIsRepeat(70, Reminders::SpecilBounds));
+        EXPECT_EQ(Reminders::notificationData(), "");
+    }
+    EXPECT_EQ(Preferences::GetString("notiManagerDataKey.damaged"), "[{");
+    EXPECT_EQ(Preferences::GetString("notiManagerDataKey.2.damaged"), R"([{"type":"one"}])");
+    EXPECT_FALSE(Preferences::HasKey("notiManagerDataKey.3.damaged"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/device/DeviceBridge.h"
+#include "platform/device/Preferences.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
 #include "ui/tips/TipUIManagerCtrl.h"
@@ -241,6 +242,20 @@ TEST_F(Shell, InstallsArePaidOnceAndAgainOnlyAfterAWeek) {
     AppInstallManager::I().UpdateAllItemSate(true);
     installed = {apps[0], apps[1]};
     EXPECT_EQ(AppInstallManager::I().GetNewInstallCount(true, true), 1);
+}
+
+TEST_F(Shell, ADamagedRecordOfPromotedAppsIsKeptAsideAndBeginsAnew) {
+    const std::string key = AppInstallManager::appInstallInfoDataKey;
+    for (const char* damaged : {"[{", "[{", R"({"apps":1})"}) {
+        Quit();
+        Preferences::SetString(key, damaged);
+        Preferences::Save();
+        StartInLobby();
+        AppInstallManager::I();
+        EXPECT_THAT(Preferences::GetString(key), testing::HasSubstr(AppInstallManager::m_PackageNames[0]));
+    }
+    EXPECT_EQ(Preferences::GetString(key + ".damaged"), "[{");
+    EXPECT_EQ(Preferences::GetString(key + ".2.damaged"), R"({"apps":1})");
 }
 
 }  // namespace

@@ -136,7 +136,6 @@ TEST_F(GameServerClientTest, GarbageCostsOnlyItsOwnPacket) {
         server.Send(frame);
     AwaitLog(1);
     EXPECT_THAT(log, ElementsAre("sound"));
-    EXPECT_EQ(Faults::Take().size(), 4u);
 }
 
 TEST_F(GameServerClientTest, EveryEndOfAConnectionIsReportedAndLeavesNothingToTheNext) {
@@ -232,7 +231,7 @@ TEST_F(UdpClientTest, TalksToItsServerAndNobodyElse) {
     EXPECT_EQ(server.Receive(), (Bytes{8, 0, 2, 1, 0, 9}));
 
     stranger.Send(server.senderPort, {7, 0, 1, 2, 0, 'n', 'o'});
-    server.Send(server.senderPort, {7});
+    for (const Bytes& cut : {Bytes{7}, Bytes{7, 0}, Bytes{7, 0, 1, 2}}) server.Send(server.senderPort, cut);
     server.Send(server.senderPort, {7, 0, 1, 2, 0, 'o', 'k'});
     ASSERT_TRUE(StepUntil([&] { return !log.empty(); }));
     EXPECT_THAT(log, ElementsAre("ok"));

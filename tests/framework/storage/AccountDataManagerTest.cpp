@@ -68,6 +68,7 @@ TEST(ByteBufferTest, WritesLittleEndianValuesAndReadsThemBack) {
 
     const Bytes cut = Hex("05006162");
     EXPECT_EQ(ByteBuffer(cut).ReadString(), "ab");
+    EXPECT_THROW(ByteBuffer(cut).ReadWholeString(), EndOfDataError);
 }
 
 TEST_F(AccountDataManagerTest, ABurstOfChangesIsOneWriteAfterFifteenFramesAndABackupASecondLater) {

@@ -102,6 +102,17 @@ TEST_P(StoreChannelTest, APurchaseSurvivesQuittingStraightAfterPaying) {
     }
 }
 
+TEST_F(StoreTest, DamagedPendingPurchasesAndReceiptsAreKeptAside) {
+    const std::string keys[] = {InAppPurchManager::goodsDatasKey,
+                                std::string("DesktopStore_") + GoogleInAppPurchManager::Tag};
+    for (const std::string& key : keys) Preferences::SetString(key, R"({"gems":)");
+    Preferences::Save();
+    StartOn(GameChannel::Google);
+    InAppPurchManager::I().Purch(IAPDefine::Powerx15, "gift", nullptr);
+    Answer("Buy");
+    for (const std::string& key : keys) EXPECT_EQ(Preferences::GetString(key + ".damaged"), R"({"gems":)") << key;
+}
+
 TEST_F(StoreTest, RepeatedFailedAndMalformedResultsGrantNothing) {
     StartOn(GameChannel::Amazon);
     Gained();
