@@ -67,13 +67,20 @@ SaveFile ReadDataFromFile() {
     return backup.value_or(SaveFile{});
 }
 
+/// The copy follows the file, but for the values that it held apart and that nobody has used yet: until a reader has
+/// found the file's version sound, the copy's may be the only readable one.
 void CheckWriteCopy(const std::string& copyPath) {
-    if (copyPath != AccountDataManager::dataFileCopy() || !state.backupUnused.empty()) return;
-    const std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
+    if (copyPath != AccountDataManager::dataFileCopy()) return;
+    std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
     if (!content) return;
     const std::optional<SaveFile> copy = Load(copyPath);
     if (!copy) SetAsideIfPresent(copyPath);
-    if (!copy || copy->version < content->version) SafeFile::Replace(copyPath, content->SaveDataCache());
+    if (copy && copy->version >= content->version) return;
+    for (const std::string& key : state.backupUnused) {
+        const auto entry = content->entries.find(key);
+        if (entry != content->entries.end()) entry->second.data = state.backup.at(key);
+    }
+    SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 
 void SaveDataAction() {

@@ -12,7 +12,8 @@ class DateTime;
 
 /// The key/value store of the open account. A change reaches the save file 15 frames later, or at once when
 /// `immediately` is set; a backup copy follows a second after that and stands in for a damaged file, or for a value
-/// that its reader finds damaged. So the copy follows only once the values in which it differed from the file are used.
+/// that its reader finds damaged. So where the copy differed from the file, it keeps its own version until that value
+/// is used.
 /// While no account is open, setting only logs and getting gives the default.
 class AccountDataManager {
 public:

@@ -19,8 +19,8 @@ struct AccountState {
     int backupKey = 0;
     /// The values in which the backup copy differed from the file when the account was opened.
     std::map<std::string, TypedValue> backup;
-    /// Those of them that have not been read, set or deleted since. Until each has, the copy is not refreshed: it may
-    /// hold the only readable version of a value that its reader has yet to find damaged in the file.
+    /// Those of them that have not been read, set or deleted since. Until each has, the copy keeps its own version: it
+    /// may be the only readable one of a value that its reader has yet to find damaged in the file.
     std::set<std::string> backupUnused;
     /// An account began anew because its file and its copy were both damaged; both were set aside.
     bool startedAfresh = false;

@@ -206,7 +206,7 @@ TEST_F(AccountDataManagerTest, WithBothFilesDamagedItStartsAfreshAndKeepsTheEvid
     EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
 }
 
-TEST_F(AccountDataManagerTest, TheCopyIsKeptUntilEveryValueThatItHoldsApartIsUsed) {
+TEST_F(AccountDataManagerTest, TheCopyKeepsEachValueThatItHoldsApartUntilItIsUsed) {
     const auto textInCopy = [&](const std::string& key) {
         return std::get<std::string>(SaveFile::ReadDataCache(SafeFile::Read(copy))->entries.at(key).data);
     };
@@ -225,6 +225,8 @@ TEST_F(AccountDataManagerTest, TheCopyIsKeptUntilEveryValueThatItHoldsApartIsUse
         Store::SetLong("a", 1, true);
         Wait(1.1f);
         EXPECT_EQ(textInCopy("b"), "old");
+        EXPECT_EQ(std::get<std::int64_t>(SaveFile::ReadDataCache(SafeFile::Read(copy))->entries.at("a").data), 1)
+            << "the rest of the copy follows the file";
         use();
         Store::SetLong("a", 2, true);
         Wait(1.1f);
