@@ -197,6 +197,7 @@ TEST_F(StoreTest, EggsBeyondFourMillionBuyWhatTheyAreWorth) {
     OpenStore(GameChargeUICtrl::ChangeType);
     Find("Row1/Slider")->Get<Slider>()->SetValue(500'000'000);
     EXPECT_EQ(TextOf("Row1/Slider/Handle Slide Area/Handle/ChangeCount"), "500,000,000");
+    Show("store-exchange-millions");
     Tap("Row1/Change");
     EXPECT_EQ(Gained(), (Wealth{0, 2'500'000'000, 0}));
     Tap("Row0/Change");
