@@ -1,3 +1,4 @@
+#include "platform/render/SoftwareRenderer.h"
 #include "support/GameTest.h"
 #include "ui/components/UITypeSign.h"
 #include "ui/grid/DragFixCountGrid.h"
@@ -129,6 +130,40 @@ TEST_F(ListsAndShapesTest, TheRenderedViewIsCutOnlyFromInsideItsTexture) {
         Step();
         EXPECT_EQ(bool(node->Get<Image>()->GetSprite()), position == Vec2{});
     }
+}
+
+TEST_F(ListsAndShapesTest, TheRenderedViewIsReadIntoOneTextureThatTheScreenFollows) {
+    const Ref<Node> root = Build(R"(<Node><Node name="View" size="100,100"><Image/><D3UIImage/></Node>
+        <Node name="Eye" pos="0,2000"><Camera/></Node>
+        <Node name="Model" pos="0,2000" size="100,100"><Image color="red"/></Node>
+        <Node name="Layer"><RenderTexture width="1334" height="750"/></Node></Node>)");
+    const auto layer = Find("Layer")->Get<RenderTexture>();
+    layer->camera = Find("Eye")->Get<Camera>();
+    layer->subject = Find("Model");
+    const Ref<Node> view = Find("View");
+    view->Get<D3UIImage>()->renderTexture = layer;
+    DrawList list;
+    SoftwareRenderer renderer;
+    const auto middleOfScreen = [&] {
+        list.Build();
+        return renderer.Draw(list).At(667, 375);
+    };
+    Step();
+    const SpritePtr sprite = view->Get<Image>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->Width() * 1000 + sprite->texture->Height(), 1334750);
+    EXPECT_EQ(sprite->size, (Vec2{100, 100}));
+    EXPECT_EQ(middleOfScreen(), (Color32{255, 0, 0}));
+
+    Find("Model")->Get<Image>()->SetColor({0, 0, 1, 1});
+    view->SetLocalPosition({10, 0});
+    Step();
+    EXPECT_EQ(view->Get<Image>()->GetSprite().get(), sprite.get()) << "one sprite, cut again";
+    EXPECT_NEAR(sprite->uv.x * 1334, 627, 0.01);
+    EXPECT_EQ(middleOfScreen(), (Color32{0, 0, 255}));
+
+    view->Get<D3UIImage>()->Destroy();
+    EXPECT_FALSE(view->Get<Image>()->GetSprite());
 }
 
 TEST_F(ListsAndShapesTest, AnEffectGetsItsTextureWithoutChangingTheSharedMaterial) {

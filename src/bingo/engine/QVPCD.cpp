@@ -1,5 +1,8 @@
 #include "bingo/engine/QVPCD.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include "app/defines/PowerRules.h"
 #include "app/defines/ProjectMessage.h"
 #include "app/player/PDM.h"
@@ -14,6 +17,13 @@
 
 namespace velmor {
 namespace {
+
+/// Power-ups are counted in `int`s; a count beyond them is a mistake, not a grant to cut short.
+int PowerCount(std::int64_t count) {
+    if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
+        throw std::out_of_range("too many power-ups to grant at once: " + std::to_string(count));
+    return static_cast<int>(count);
+}
 
 /// By bet step, then by one to five gems.
 constexpr int BetCountToGemPoint[6][5]{
@@ -79,7 +89,7 @@ FlyObjType QVPCD::GetTipFlyType(ItemType type) {
     }
 }
 
-void QVPCD::ChangeItemData(ItemType type, int count, float dealyBroadcaset, bool isBroadcaset) {
+void QVPCD::ChangeItemData(ItemType type, std::int64_t count, float dealyBroadcaset, bool isBroadcaset) {
     if (type == ItemType::GemPoint) {
         PlayerGD::w().GemPointCount += count;
     } else if (type == ItemType::Diamond) {
@@ -87,9 +97,9 @@ void QVPCD::ChangeItemData(ItemType type, int count, float dealyBroadcaset, bool
     } else if (type == ItemType::Coin) {
         PDM::ChangeCoin(count, dealyBroadcaset, isBroadcaset);
     } else if (PowerRules::IsGatherPower(type)) {
-        PDM::ChangePower(PowerRules::CreateGatherItems(type, count), false);
+        PDM::ChangePower(PowerRules::CreateGatherItems(type, PowerCount(count)), false);
     } else if (PowerRules::IsPower(type)) {
-        PDM::ChangePower(ToolsItem(type, count), false);
+        PDM::ChangePower(ToolsItem(type, PowerCount(count)), false);
     }
 }
 

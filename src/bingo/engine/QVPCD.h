@@ -81,7 +81,8 @@ public:
     static bool IsNone(const std::optional<ToolsItem>& item);
     static FlyObjType GetTipFlyType(ItemType type);
     /// Changes coins, gems, gem points or power-ups, and ignores every other kind. Power-ups are never announced.
-    static void ChangeItemData(ItemType type, int count, float dealyBroadcaset = -1, bool isBroadcaset = true);
+    /// Counts are 64-bit, as coins and gems are; a count of power-ups has to fit in an `int`.
+    static void ChangeItemData(ItemType type, std::int64_t count, float dealyBroadcaset = -1, bool isBroadcaset = true);
     static void SubmitBingoCount(int count);
     static int GetVipDailyBouns();
 

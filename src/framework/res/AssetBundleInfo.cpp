@@ -1,11 +1,14 @@
 #include "framework/res/AssetBundleInfo.h"
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 
 namespace velmor {
 
 bool MyWeakReference::isAlive() const {
-    return _target.As<Node>() || _target.As<Component>();
+    if (_target.As<Node>()) return true;
+    const Ref<Component> component = _target.As<Component>();
+    return component && !component->Type().builtIn;
 }
 
 void AssetBundleInfo::AddAssetRenference(const Ref<Object>& asset, const Ref<Object>& obj) {

@@ -16,7 +16,8 @@ public:
     explicit MyWeakReference(Ref<Object> obj) : _target(std::move(obj)) {}
 
     const Ref<Object>& Target() const { return _target; }
-    /// Only nodes and components count as living.
+    /// Only nodes and scripts count as living: a component that is one of the scene's own parts, such as a camera
+    /// or a sound, does not, and neither does any other object.
     bool isAlive() const;
 
 private:

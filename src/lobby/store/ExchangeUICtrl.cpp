@@ -12,8 +12,8 @@
 namespace velmor {
 namespace {
 
-// What one egg buys on each row.
-constexpr std::array rates{500, 5, 2};
+// What one egg buys on each row. Counts of eggs and what they buy are 64-bit, as coins and gems are.
+constexpr std::array<std::int64_t, 3> rates{500, 5, 2};
 constexpr std::array types{ItemType::Coin, ItemType::Diamond, ItemType::Power};
 
 }  // namespace
@@ -48,24 +48,33 @@ void ExchangeUICtrl::UpdateUI() {
 }
 
 void ExchangeUICtrl::OnClickChange(int row) {
-    const int eggs = EggsChosen(row);
+    const std::int64_t eggs = EggsChosen(row);
     if (eggs < 1 || eggs > BGCD::r().TotalEggs) return;
-    BGCD::w().TotalEggs -= eggs;
-    const int amount = eggs * rates[row];
+    BGCD::w().TotalEggs -= static_cast<int>(eggs);
+    const std::int64_t amount = eggs * rates[row];
     types[row] == ItemType::Power ? ChangePower(amount) : QVPCD::ChangeItemData(types[row], amount);
     InitSliders(false);
     MessageManger::SendMessage(ProjectMessage::ExchangeSuccess);
 }
 
-int ExchangeUICtrl::EggsChosen(int row) const {
-    return static_cast<int>(std::lround(items[row].slider->Value()));
+std::int64_t ExchangeUICtrl::EggsChosen(int row) const {
+    return std::llround(items[row].slider->Value());
 }
 
-void ExchangeUICtrl::ChangePower(int count) {
+void ExchangeUICtrl::ChangePower(std::int64_t count) {
     std::vector<ItemType> candidates = PowerGroups::BasicPower;
     candidates.insert(candidates.end(), PowerGroups::RarePower.begin(), PowerGroups::RarePower.end());
+    // One draw for each power-up, counted by kind: a list of single grants could outgrow the memory.
     std::vector<ToolsItem> grants;
-    for (int i = 0; i < count; ++i) grants.emplace_back(RandomHelper::RandomGet(candidates), 1);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const ItemType drawn = RandomHelper::RandomGet(candidates);
+        const auto known = std::ranges::find(grants, ItemKind(drawn), &ToolsItem::Type);
+        if (known == grants.end()) {
+            grants.emplace_back(drawn, 1);
+        } else {
+            ++known->Count;
+        }
+    }
     PDM::ChangePower(grants, true);
 }
 

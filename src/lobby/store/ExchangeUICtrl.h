@@ -27,8 +27,8 @@ private:
     void InitSliders(bool setToMax);
     void UpdateUI();
     void OnClickChange(int row);
-    int EggsChosen(int row) const;
-    static void ChangePower(int count);
+    std::int64_t EggsChosen(int row) const;
+    static void ChangePower(std::int64_t count);
 
     std::array<ChangeItem_IC, 3> items;
 };

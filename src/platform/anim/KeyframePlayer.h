@@ -9,6 +9,7 @@ namespace velmor {
 /// What clip players and skeletons share: the clips, posing the nodes by them, and a turn in every frame.
 class KeyframePlayer : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, _clip)
 
     /// Null when there is none of that name.

@@ -13,7 +13,8 @@ namespace velmor {
 
 struct TemplateElement;
 
-/// A picture that can be drawn. Its pixels never change, and need not exist until someone looks at them.
+/// A picture that can be drawn. Its pixels need not exist until someone looks at them, and change only when it is
+/// refilled.
 class Texture : public Object {
 public:
     explicit Texture(Bitmap pixels);
@@ -27,6 +28,10 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Bitmap Pixels() const { return _load(); }
+    /// Takes new pixels of the same size, which whoever draws the texture shows from then on. Throws for another size.
+    void Refill(Bitmap pixels);
+    /// Moves on at each refill, so that a drawing made from the pixels can tell that it is out of date.
+    std::uint32_t Version() const { return _version; }
 
     /// Where the atlas that drew it last placed the texture. Only atlases use it, and each reads it only when it is
     /// its own.
@@ -41,6 +46,7 @@ private:
     int _width;
     int _height;
     std::function<Bitmap()> _load;
+    std::uint32_t _version = 0;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -49,6 +55,9 @@ struct Sprite : Object {
     /// One world unit a pixel. The rectangle is in pixels from the lower left.
     static std::shared_ptr<Sprite> From(TexturePtr texture, Rect pixels);
     static std::shared_ptr<Sprite> From(const TexturePtr& texture);
+
+    /// Shows another part of the texture, in pixels from its lower left, at one world unit a pixel.
+    void SetPixelRect(Rect pixels);
 
     std::string name;
     TexturePtr texture;

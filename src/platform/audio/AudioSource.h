@@ -9,6 +9,7 @@ namespace velmor {
 /// Plays one clip that can be stopped and muted, such as a tune.
 class AudioSource : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, clip, loop, volume, _muted)
 
     /// From the start of the clip.

@@ -7,6 +7,7 @@ namespace velmor {
 /// Draws a line through points.
 class LineStrip : public Graphic {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Graphic, _points, _width, inWorldSpace)
 
     const std::vector<Vec2>& Points() const { return _points; }

@@ -8,6 +8,7 @@ namespace velmor {
 /// Their places follow from the time alone, so that decoration never draws on the game's chance.
 class ParticleEffect : public Graphic {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Graphic, count, size, lifetime, drift)
 
     int count = 16;

@@ -1,7 +1,5 @@
 #include "platform/media/RenderTexture.h"
 
-#include "platform/render/SoftwareRenderer.h"
-
 namespace velmor {
 
 Affine RenderTexture::WorldToPixels() const {
@@ -11,12 +9,11 @@ Affine RenderTexture::WorldToPixels() const {
     return Affine::From(size / 2 - middle * scale, 0, {scale, scale});
 }
 
-Bitmap RenderTexture::ReadPixels() const {
+Bitmap RenderTexture::ReadPixels() {
     if (width <= 0 || height <= 0) return {};
     if (!subject) return {width, height};
-    DrawList list;
-    list.Build(*subject, WorldToPixels(), {static_cast<float>(width), static_cast<float>(height)});
-    return SoftwareRenderer().Draw(list, {0, 0, 0, 0});
+    _list.Build(*subject, WorldToPixels(), {static_cast<float>(width), static_cast<float>(height)});
+    return _renderer.Draw(_list, {0, 0, 0, 0});
 }
 
 }  // namespace velmor

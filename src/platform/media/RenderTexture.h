@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Bitmap.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/widgets/Camera.h"
 
 namespace velmor {
@@ -8,10 +8,12 @@ namespace velmor {
 /// An off-screen picture of a part of the scene, drawn when it is read.
 class RenderTexture : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, width, height, camera, subject)
 
-    /// Transparent where nothing is drawn, and all over without a subject.
-    Bitmap ReadPixels() const;
+    /// Transparent where nothing is drawn, and all over without a subject. The subject's pictures are unpacked for
+    /// it once, and kept for the next reading while this lives.
+    Bitmap ReadPixels();
     /// From world space to the picture's pixels, counted from its lower left.
     Affine WorldToPixels() const;
 
@@ -20,6 +22,10 @@ public:
     /// Gives the middle and the height of the view. Without one, the picture spans the reference screen's height.
     Ref<Camera> camera;
     Ref<Node> subject;
+
+private:
+    DrawList _list;
+    SoftwareRenderer _renderer;
 };
 
 }  // namespace velmor

@@ -8,6 +8,7 @@ namespace velmor {
 /// Plays an animated picture, given as its frames. It draws nothing itself: show `FrameTexture` in a raw image.
 class VideoPlayer : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, frames, framesPerSecond, loop)
 
     void Play() { _playing = !frames.empty(); }

@@ -18,6 +18,10 @@ std::int64_t AreaOf(const Bitmap& pixels) {
     return std::int64_t{pixels.width} * pixels.height;
 }
 
+bool IsOpaque(const Bitmap& pixels) {
+    return !pixels.pixels.empty() && std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -65,6 +69,7 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
     }
     if (known) {
         Slot& slot = *known;
+        if (slot.version != texture.Version()) Refresh(slot, texture);
         if (std::exchange(slot.lastDrawn, _frame) != _frame) {
             _pages[slot.page].lastDrawn = _frame;
             _sharedAreaDrawn += slot.sharedArea;
@@ -73,7 +78,6 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
     }
 
     const Bitmap pixels = texture.Pixels();
-    const bool opaque = std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
     // The repeated rim keeps filtering from reaching into the neighbours.
     Upload& upload = _uploads.emplace_back(Upload{.pixels = pixels.Extruded()});
     Allocate(upload, texture.InstanceId());
@@ -89,7 +93,18 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
                    Vec2{size.x, -size.y} * texel,
                    sharedArea,
                    _frame,
-                   opaque && !pixels.pixels.empty()};
+                   IsOpaque(pixels),
+                   texture.Version(),
+                   upload.x,
+                   upload.y};
+}
+
+void Atlas::Refresh(Slot& slot, const Texture& texture) {
+    const Bitmap pixels = texture.Pixels();
+    const Page& page = _pages[slot.page];
+    _uploads.push_back({slot.page, page.width, page.height, slot.x, slot.y, pixels.Extruded()});
+    slot.opaque = IsOpaque(pixels);
+    slot.version = texture.Version();
 }
 
 const Atlas::Slot* Atlas::Find(const Texture& texture) const {

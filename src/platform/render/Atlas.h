@@ -12,6 +12,7 @@ namespace velmor {
 /// Packs textures into a few large pages as they are first drawn, so that a frame needs few draw calls. A large
 /// picture, such as a background, gets a page of its own instead, which it keeps while it is drawn now and then:
 /// the pages that everything else shares can then start afresh without uploading it again.
+/// A texture that has been refilled since it was placed is put up again in the same place.
 /// It only plans: a renderer holds the pages and applies the changes that it is handed.
 class Atlas {
 public:
@@ -33,6 +34,10 @@ public:
         int lastDrawn = 0;
         /// Whether every pixel of the texture is opaque.
         bool opaque = false;
+        /// The texture's version that the page shows, and where on the page that lies, its rim included.
+        std::uint32_t version = 0;
+        int x = 0;
+        int y = 0;
     };
 
     /// Pixels that are to go onto a page, which is first made or remade when it has another size.
@@ -86,6 +91,8 @@ private:
         int lastDrawn = 0;
     };
 
+    /// Uploads a refilled texture's new pixels over its old ones.
+    void Refresh(Slot& slot, const Texture& texture);
     /// Fills in the upload's page and place.
     void Allocate(Upload& upload, int textureId);
     void AllocateOwnPage(Upload& upload, int textureId);

@@ -210,8 +210,9 @@ bool DrawList::HidesTheScreen(const OrderedGraphic& item, const Affine& worldToP
     }
     if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return false;
     if (!drawing.texture) return true;
+    // A texture refilled since it was placed may no longer be opaque.
     const Atlas::Slot* slot = atlas.Find(*drawing.texture);
-    return slot && slot->opaque;
+    return slot && slot->opaque && slot->version == drawing.texture->Version();
 }
 
 void DrawList::Add(const OrderedGraphic& item, const Affine& worldToPixels) {

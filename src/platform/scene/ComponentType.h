@@ -32,6 +32,10 @@ struct ComponentType {
     mutable bool quietLateUpdate = false;
     /// Whether the class changes how its node's graphics, and those below, are drawn.
     bool shapesDrawing = false;
+    /// Whether the class is one of the scene's own parts (a camera, a canvas or a group, a player of clips, sound or
+    /// video, a line, particles, a render texture) rather than a script of the game or of the widgets. A class says
+    /// so with `static constexpr bool BuiltInPart = true`, which the classes derived from it inherit.
+    bool builtIn = false;
 
     template <class T>
     static const ComponentType& Of();
@@ -81,6 +85,9 @@ const ComponentType& ComponentType::Of() {
         ComponentType made{TypeName(typeid(T)), [] { return std::unique_ptr<Component>(new T); }};
         made.isKind = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
         made.shapesDrawing = !std::is_same_v<decltype(&T::ModifyDrawState), decltype(&Component::ModifyDrawState)>;
+        made.builtIn = requires {
+            requires T::BuiltInPart;
+        };
         const auto sample = made.create();
         FieldCollector collector{*sample, made.fields};
         static_cast<T&>(*sample).VisitFields(collector);

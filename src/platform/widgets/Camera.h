@@ -9,6 +9,7 @@ namespace velmor {
 /// Looks at the world from its node. Screen points are pixels from the lower left.
 class Camera : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, isMain, orthographic, orthographicSize, viewport)
 
     /// The running cameras, oldest first.

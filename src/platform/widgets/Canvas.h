@@ -8,6 +8,7 @@ namespace velmor {
 /// Something that has a place of its own in the drawing order, for itself and all below it.
 class SortingGroup : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     static constexpr int DefaultLayer = 0;
 
     TEMPLATE_FIELDS(Component, sortingLayer, sortingOrder)
@@ -37,6 +38,7 @@ public:
 /// Fades a subtree as one, or takes it away from the pointer.
 class CanvasGroup : public Component {
 public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
     TEMPLATE_FIELDS(Component, alpha, interactable, catchesPointer)
 
     void ModifyDrawState(DrawState& state) const override {

@@ -15,12 +15,20 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
 private:
+    /// The render texture's pixels are copied into one texture, made on the first frame at its size; the image
+    /// shows the part under it through one sprite, which is cut again when that part moves.
+    void Show(const Rect& cut);
+
     Ref<Image> image;
     Ref<Camera> ui3dCamera;
+    TexturePtr texture;
+    SpritePtr _sprite;
+    Rect _cut;
 };
 
 }  // namespace velmor

@@ -4,8 +4,13 @@
 #include "framework/res/D3GameManager.h"
 #include "framework/res/ResourceManager.h"
 #include "framework/res/SoundManager.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
 #include "support/FrameworkTest.h"
 
 namespace velmor {
@@ -72,6 +77,29 @@ TEST_F(ResourcesTest, ABundleIsNeededWhileAnOwnerLivesOrAnotherBundleDependsOnIt
     info.referencedCount = -1;
     info.AddAssetRenference(&asset, nullptr);
     EXPECT_FALSE(info.CanDestroy(true));
+}
+
+struct Script : Component {};
+
+TEST_F(ResourcesTest, OnlyNodesAndScriptsAreOwnersThatKeepABundle) {
+    const Ref<Node> node = Node::Create("Owner");
+    const std::vector<std::pair<Ref<Object>, bool>> owners{
+        {node, true},
+        {node->Add<Image>(), true},
+        {node->Add<Slider>(), true},
+        {node->Add<Script>(), true},
+        {node->Add<Camera>(), false},
+        {node->Add<AudioSource>(), false},
+        {node->Add<CanvasGroup>(), false},
+        {node->Add<Canvas>(), false},
+        {node->Add<ClipPlayer>(), false},
+    };
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        AssetBundleInfo info(nullptr);
+        TextAsset asset;
+        info.AddAssetRenference(&asset, owners[i].first);
+        EXPECT_EQ(info.CanDestroy(true), !owners[i].second) << "owner " << i;
+    }
 }
 
 class SoundManagerTest : public FrameworkTest {

@@ -10,6 +10,7 @@
 #include "lobby/store/InAppPurchManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -187,6 +188,21 @@ TEST_F(StoreTest, EggsAreTradedOnlyWhileThereAreAny) {
     EXPECT_EQ(Gained(), (Wealth{0, 0, 6}));
     EXPECT_EQ(TextOf("EggsCount"), "0");
     EXPECT_FALSE(Find("Row0/Change")->Get<Button>()->IsInteractable());
+}
+
+TEST_F(StoreTest, EggsBeyondFourMillionBuyWhatTheyAreWorth) {
+    StartOn(GameChannel::Amazon);
+    BGCD::w().TotalEggs = 1'000'000'000;
+    Gained();
+    OpenStore(GameChargeUICtrl::ChangeType);
+    Find("Row1/Slider")->Get<Slider>()->SetValue(500'000'000);
+    EXPECT_EQ(TextOf("Row1/Slider/Handle Slide Area/Handle/ChangeCount"), "500,000,000");
+    Show("store-exchange-millions");
+    Tap("Row1/Change");
+    EXPECT_EQ(Gained(), (Wealth{0, 2'500'000'000, 0}));
+    Tap("Row0/Change");
+    EXPECT_EQ(Gained(), (Wealth{250'000'000'000, 0, 0}));
+    EXPECT_EQ(BGCD::r().TotalEggs, 0);
 }
 
 }  // namespace

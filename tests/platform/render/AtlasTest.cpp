@@ -51,6 +51,28 @@ TEST_F(Packing, ARepackGathersWhatIsDrawnTogetherButNotTooOften) {
     EXPECT_EQ(atlas.TakeUploads().size(), 2u);
 }
 
+TEST_F(Packing, ARefilledTextureIsPutUpAgainInItsOwnPlace) {
+    Texture large{Bitmap(1500, 1500)};
+    for (Texture* texture : {&small, &large}) {
+        atlas.Place(fillers[0]);
+        const Atlas::Slot placed = atlas.Place(*texture);
+        EXPECT_FALSE(placed.opaque);
+        const Atlas::Upload first = atlas.TakeUploads().back();
+        texture->Refill(Bitmap(texture->Width(), texture->Height(), Color32{0, 0, 255}));
+        atlas.BeginFrame();
+        const Atlas::Slot& refilled = atlas.Place(*texture);
+        EXPECT_TRUE(refilled.opaque);
+        EXPECT_EQ(refilled.uvOrigin, placed.uvOrigin);
+        const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+        ASSERT_EQ(uploads.size(), 1u);
+        EXPECT_EQ(std::tuple(uploads[0].page, uploads[0].x, uploads[0].y), std::tuple(first.page, first.x, first.y));
+        EXPECT_EQ(uploads[0].pixels.At(1, 1), (Color32{0, 0, 255}));
+        atlas.Place(*texture);
+        EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty()) << "its pixels have not changed again";
+    }
+    EXPECT_THROW(small.Refill(Bitmap(60, 50)), std::invalid_argument);
+}
+
 TEST_F(Packing, EachAtlasKnowsOnlyWhatItPlacedItself) {
     atlas.Place(fillers[0]);
     Atlas other;
