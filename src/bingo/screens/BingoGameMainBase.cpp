@@ -170,14 +170,17 @@ bool BingoGameMainBase::BeginCountdown(float, int) {
 }
 
 void BingoGameMainBase::CancelCallNumberFinishWait() {
+    _countdownHeld = false;
     for (const Loop& loop : CountdownLoops()) SchudleManger::I().RemoveLoopSchudle(loop);
 }
 
 void BingoGameMainBase::StopCallNumberFinishWait() {
+    _countdownHeld = true;
     for (const Loop& loop : CountdownLoops()) SchudleManger::I().StopLoopSchudle(loop);
 }
 
 void BingoGameMainBase::ContinueCallNumberFinishWait() {
+    _countdownHeld = false;
     for (const Loop& loop : CountdownLoops()) SchudleManger::I().ContinueLoopSchudle(loop);
 }
 
@@ -218,6 +221,8 @@ void BingoGameMainBase::Stop() {
         _callerPaused = !CallNumberManager::I().IsStop;
     }
     if (state == BingoGameState::None || state == BingoGameState::Init) _startHeld = true;
+    // An offer of extra balls or of the rocket may hold the countdown already; it is that offer's to resume.
+    if (state != BingoGameState::Stop) _countdownPaused = !_countdownHeld;
     CallNumberManager::I().Stop();
     StopCallNumberFinishWait();
 }
@@ -231,7 +236,7 @@ void BingoGameMainBase::Continue() {
     Engine->UpdateGameState(BingoGameState::PlayIng);
     CallNumberManager& caller = CallNumberManager::I();
     if (std::exchange(_callerPaused, false) && !caller.CallNumberIsFinish()) caller.Contiune(false, false);
-    ContinueCallNumberFinishWait();
+    if (std::exchange(_countdownPaused, false)) ContinueCallNumberFinishWait();
     for (const int number : std::exchange(_heldAutoDaubs, {})) AutoSelectNumber(number);
 }
 

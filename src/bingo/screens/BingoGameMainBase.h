@@ -100,9 +100,11 @@ private:
     /// The last step of the start, unless `Stop` came first.
     void StartUnlessHeld();
 
-    bool _startHeld = false;     // a `Stop` came before the start
-    bool _startWaiting = false;  // and the start was reached since
-    bool _callerPaused = false;  // by `Stop`; a caller that was not calling stays so
+    bool _startHeld = false;        // a `Stop` came before the start
+    bool _startWaiting = false;     // and the start was reached since
+    bool _callerPaused = false;     // by `Stop`; a caller that was not calling stays so
+    bool _countdownHeld = false;    // by `StopCallNumberFinishWait`, until it is continued or cancelled
+    bool _countdownPaused = false;  // by `Stop`; one that was held already stays held
     std::vector<int> _heldAutoDaubs;
 };
 

@@ -155,7 +155,8 @@ TEST_F(LobbyWindows, AFinishedQuestIsCollectedOnceFromTheList) {
 TEST_F(LobbyWindows, EveryWindowsTabsAreNamedInCapitals) {
     const std::pair<GameAssetPtr, std::string> windows[] = {{UITypeDefine::GameChargeUI, "GameChargeUI"},
                                                             {UITypeDefine::QuestUI, "QuestUI"},
-                                                            {UITypeDefine::ProfileUI, "ProfileUI"}};
+                                                            {UITypeDefine::ProfileUI, "ProfileUI"},
+                                                            {UITypeDefine::RankUI, "RankUI"}};
     for (const auto& [screen, name] : windows) {
         Open(screen);
         const auto tabs = Find(name + "/Content/Menus")->GetAllBelow<Text>(Inactive::Include);

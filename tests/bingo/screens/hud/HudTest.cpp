@@ -1,5 +1,6 @@
 #include "app/player/PDM.h"
 #include "app/services/SDKManager.h"
+#include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolDynamicUICtrl.h"
@@ -253,6 +254,23 @@ TEST_F(HudTest, TheOfferHoldsTheCountdownUntilItIsDeclined) {
     screen->DoGameOver(BCCDAF::GO_NoPanel);
     Wait(0.7f);
     EXPECT_FALSE(TryFind("BuyAddBall")) << "game over closes it";
+}
+
+TEST_F(HudTest, StayingAfterTheLeavingQuestionKeepsAnOffersCountdownHeld) {
+    StartRound(2);
+    ReachEndOfCalls();
+    Tap("AddBall");
+    const std::string time = TextOf("EndGameTime");
+    QuitUICtrl::OpenUI({});
+    Wait(1);
+    Tap("QuitUI/Content/No");
+    Wait(40);
+    ASSERT_FALSE(IsOver());
+    EXPECT_EQ(TextOf("EndGameTime"), time);
+
+    Tap("NoBuy");
+    Wait(2);
+    EXPECT_NE(TextOf("EndGameTime"), time);
 }
 
 TEST_F(HudTest, ExtraBallsAreSoldOnceARoundWhicheverDisplayIsOnShow) {
