@@ -8,6 +8,7 @@
 #include "app/defines/UITypeDefine.h"
 #include "drive/Autoplayer.h"
 #include "drive/Monkey.h"
+#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Text.h"
@@ -119,6 +120,12 @@ void ScriptRunner::MoveClock(const Words& words) {
 void ScriptRunner::Open(const Words& words) {
     const auto screen = ScreensByName().find(words[0]);
     if (screen == ScreensByName().end()) throw std::runtime_error("there is no such screen");
+    // Shown again on its way out, a screen would go as soon as its close comes: it opens afresh after that.
+    const auto closing = [&] {
+        const Ref<Node> shown = UIManager::I().GetUI(screen->second);
+        return shown && shown->IsActiveInTree() && !NodeExtention::GetUIIsOpen(shown);
+    };
+    _host.WaitUntil([&] { return !closing(); }, 2);
     if (!UIManager::I().OpenUISync(screen->second)) throw std::runtime_error("the screen has no template");
     _host.Step();
 }

@@ -8,6 +8,7 @@
 #include "app/services/LoginManager.h"
 #include "app/services/PCF.h"
 #include "app/services/SDKManager.h"
+#include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/engine/BingoPCD.h"
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/AppConfigs.h"
@@ -67,9 +68,8 @@ bool StartMain::RoundInPlay() {
 }
 
 bool StartMain::AskBeforeClosing() {
-    if (!RoundInPlay()) return false;
-    const Ref<Node> question = UIManager::I().GetUI(UITypeDefine::QuitUI);
-    if (question && question->IsActiveInTree()) return false;
+    // A second request while the question is up quits.
+    if (!RoundInPlay() || QuitUICtrl::IsAsking()) return false;
     LevelMapCommonLogic::ShowQuit();
     return true;
 }

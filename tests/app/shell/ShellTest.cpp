@@ -50,6 +50,17 @@ struct Shell : AppTest {
         Tap(path);
         Wait(seconds);
     }
+
+    void EnterARound() {
+        for (int taps = 0; taps < 10 && !BingoKivraContentCtrl::Me(); ++taps) {
+            for (const char* path : {"Level1", "BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow"}) {
+                if (const Ref<Node> button = TryFind(path); button && CanTap(*button)) TapAndWait(path);
+            }
+        }
+        ASSERT_TRUE(BingoKivraContentCtrl::Me());
+        ASSERT_TRUE(
+            WaitUntil([] { return BingoKivraContentCtrl::Me()->Engine->GameState == BingoGameState::PlayIng; }));
+    }
 };
 
 TEST_F(Shell, OnlyTheFirstAnswerToTheQuitQuestionCounts) {
@@ -77,13 +88,7 @@ TEST_F(Shell, ClosingTheWindowOutsideARoundQuitsAtOnce) {
 }
 
 TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
-    for (int taps = 0; taps < 10 && !BingoKivraContentCtrl::Me(); ++taps) {
-        for (const char* path : {"Level1", "BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow"}) {
-            if (const Ref<Node> button = TryFind(path); button && CanTap(*button)) TapAndWait(path);
-        }
-    }
-    ASSERT_TRUE(BingoKivraContentCtrl::Me());
-    ASSERT_TRUE(WaitUntil([] { return BingoKivraContentCtrl::Me()->Engine->GameState == BingoGameState::PlayIng; }));
+    EnterARound();
     Scene& scene = Scene::Current();
     scene.RequestClose();
     Wait(1);
@@ -103,6 +108,40 @@ TEST_F(Shell, ClosingTheWindowInARoundAsksFirstAndASecondRequestQuits) {
     EXPECT_FALSE(scene.IsQuitRequested());
     scene.RequestClose();
     EXPECT_TRUE(scene.IsQuitRequested());
+}
+
+// Asked again while the last question is still on its way out, the question comes up afresh.
+TEST_F(Shell, AQuestionAskedWhileTheLastOneClosesComesUpAndHoldsTheRound) {
+    EnterARound();
+    Scene& scene = Scene::Current();
+    scene.RequestClose();
+    Wait(1);
+    Tap("QuitUI/Content/No");
+    Wait(0.1f);
+    scene.RequestClose();
+    EXPECT_FALSE(scene.IsQuitRequested());
+    Wait(1);
+    ASSERT_TRUE(TryFind("QuitUI/Content/No"));
+    const std::string left = TextOf("NumberLeftCount");
+    Wait(10);
+    EXPECT_EQ(TextOf("NumberLeftCount"), left);
+
+    TapAndWait("QuitUI/Content/No", 1);
+    EXPECT_FALSE(TryFind("QuitUI"));
+    Wait(10);
+    EXPECT_NE(TextOf("NumberLeftCount"), left);
+    EXPECT_FALSE(scene.IsQuitRequested());
+}
+
+TEST_F(Shell, TheBackKeyWhileTheQuestionClosesAsksAfreshWithLiveButtons) {
+    PressKey(Key::Escape);
+    Wait(1);
+    Tap("QuitUI/Content/No");
+    PressKey(Key::Escape);
+    Wait(1);
+    ASSERT_TRUE(TryFind("QuitUI/Content/Yes"));
+    TapAndWait("QuitUI/Content/Yes", 0.7f);
+    EXPECT_TRUE(Scene::Current().IsQuitRequested());
 }
 
 TEST_F(Shell, TheRatePromptComesWhenDueAndPaysOnceOnComingBack) {
