@@ -132,6 +132,7 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
             atlas.Prefetch(*graphic->LastTexture());
         Guarded([&] { Add(_graphics[i], worldToPixels); });
     }
+    atlas.FinishPlacing();
     JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
     drawsEveryFrame = outer;
