@@ -124,6 +124,12 @@ void Atlas::Hand(std::size_t upload, int textureId, Made made) {
     if (const auto slot = _slots.find(textureId); slot != _slots.end()) slot->second.opaque = made.opaque;
 }
 
+std::vector<Atlas::PageSize> Atlas::PagesUploadedTo() const {
+    std::vector<PageSize> pages;
+    for (const Upload& upload : _uploads) pages.push_back({upload.page, upload.pageWidth, upload.pageHeight});
+    return pages;
+}
+
 void Atlas::FinishPlacing() {
     for (Making& making : std::exchange(_making, {})) {
         Made made;

@@ -76,6 +76,13 @@ public:
     }
     /// Where the texture lies when it has been placed; that does not count as drawing it.
     const Slot* Find(const Texture& texture) const;
+    struct PageSize {
+        int page;
+        int width;
+        int height;
+    };
+    /// Of the pages that the uploads go to, which `FinishPlacing` does not change.
+    std::vector<PageSize> PagesUploadedTo() const;
     std::vector<Upload> TakeUploads() {
         FinishPlacing();
         return std::exchange(_uploads, {});
