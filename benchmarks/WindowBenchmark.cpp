@@ -31,8 +31,16 @@ bool IsPlaying() {
     return round && round->Engine && round->Engine->GameState == BingoGameState::PlayIng;
 }
 
-/// Draws every frame of a session into a window, as the game's own window does, and times the parts. Each frame of
-/// a round is drawn a second time from its finished list, for the floor that drawing alone sets.
+/// A round's frames go by in groups of this many, of which only the first two are drawn, each twice, and only the
+/// second is timed. Every frame is stepped and its list built, as in the game, but drawing all of them on a processor
+/// would take most of the benchmark's time. A frame's processor time depends on the frame before it having been drawn
+/// and waited for, which leaves the caches to the drawing: the timed one follows a drawn one.
+constexpr std::size_t RoundFramesPerTimed = 8;
+/// A second, after each screen that the benchmark opens has closed.
+constexpr int SettlingFrames = 30;
+
+/// Draws the frames of a session into a window, as the game's own window does, and times the parts. A drawn frame of a
+/// round is drawn a second time from its finished list, for the floor that drawing alone sets.
 class FrameRecorder {
 public:
     explicit FrameRecorder(GameSession& session) : _session(session) {
@@ -54,7 +62,10 @@ public:
                 _session.Step();
                 if (time == 2) NoteOpening(Clock::now() - start);
                 UIManager::I().Close(screen, true, true);
-                _session.Wait(1);
+                // The frames that let the map settle again time nothing: only the last, before the next opening,
+                // is drawn.
+                _settlingFrames = SettlingFrames - 1;
+                _session.Step(SettlingFrames);
             }
         }
     }
@@ -73,23 +84,33 @@ public:
 private:
     void Run(float seconds) {
         const bool playing = IsPlaying();
+        const std::size_t inGroup = _roundFramesSeen++ % RoundFramesPerTimed;
+        if (!playing) _roundFramesSeen = 0;
         const auto start = Clock::now();
         const double startCpu = ThreadCpuSeconds();
         Scene::Current().Step(seconds);
         const DrawList& list = _renderer.BuildList();
         const double builtCpu = ThreadCpuSeconds();
-        _renderer.Submit();
-        _renderer.WaitUntilDrawn();
-        const auto drawn = Clock::now();
-        NoteScreensShown(drawn - start);
+        // The list's new pictures wait for the next drawn frame.
+        const bool settling = !playing && _settlingFrames > 0 && _settlingFrames--;
+        const bool drawn = playing ? inGroup < 2 : !settling;
+        if (drawn) {
+            _renderer.Submit();
+            _renderer.WaitUntilDrawn();
+        }
+        const auto end = Clock::now();
+        NoteScreensShown(end - start);
         if (!playing) return;
 
+        _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
+        if (!drawn) return;
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
+        // The first is drawn only for the one after it.
+        if (inGroup == 0) return;
         _roundFrames.push_back((builtCpu - startCpu) * 1e3);
-        _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
-        _wholeFrames += Milliseconds(drawn - start);
-        _resubmissions += Milliseconds(Clock::now() - drawn);
+        _wholeFrames += Milliseconds(end - start);
+        _resubmissions += Milliseconds(Clock::now() - end);
     }
 
     /// A screen that the game opens itself takes the frames from the one that makes it to the one that shows it.
@@ -105,6 +126,8 @@ private:
             // made a frame or more before it is shown.
             const bool isNew = instance != _instances[name];
             opening = made && !isShown && (isNew || underWay) ? opening + frame : Clock::duration{};
+            // A screen that the game opens meanwhile is timed in drawn frames, as every other.
+            if (made && isNew) _settlingFrames = 0;
             _instances[name] = instance;
             _shown[name] = isShown;
         }
@@ -124,6 +147,10 @@ private:
     /// Of a screen that was made and is not yet shown.
     std::map<std::string, Clock::duration> _openingSoFar;
     double _slowestOpening = 0;
+    /// Of the round's frames since the last that was not one.
+    std::size_t _roundFramesSeen = 0;
+    /// Of those that follow the closing of a screen, left to go by undrawn.
+    int _settlingFrames = 0;
 };
 
 /// Six-card rounds in the first room, played by taps and drawn into a window, and then every screen opened.

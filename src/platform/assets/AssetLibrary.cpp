@@ -66,9 +66,11 @@ SpritePtr AssetLibrary::LoadSprite(const std::string& path) {
     if (!numbers || width <= 0 || height <= 0) return nullptr;
 
     sprite->name = LastName(path);
-    // Held weakly: a library given another source no longer keeps what the old one's textures decode.
+    // Held weakly: a library given another source no longer keeps what the old one's textures decode. The decoding
+    // may run beside the scene, as an atlas asks: it reads only the source, whose files or bundle bytes do not change,
+    // and the cache, which locks.
     const std::weak_ptr<PictureCache> pictures = _pictures;
-    sprite->texture = std::make_shared<Texture>(width, height, [source = _source, pictures, path, width, height] {
+    const auto decode = [source = _source, pictures, path, width, height] {
         const auto cache = pictures.lock();
         if (cache) {
             if (auto kept = cache->Find(path)) return std::move(*kept);
@@ -77,7 +79,8 @@ SpritePtr AssetLibrary::LoadSprite(const std::string& path) {
         if (!pixels || pixels->width != width || pixels->height != height) return Bitmap(width, height);
         if (cache) cache->Keep(path, *pixels);
         return std::move(*pixels);
-    });
+    };
+    sprite->texture = std::make_shared<Texture>(width, height, decode, true);
     return _sprites[path] = sprite;
 }
 

@@ -18,9 +18,9 @@ struct TemplateElement;
 class Texture : public Object {
 public:
     explicit Texture(Bitmap pixels);
-    /// `load` makes the pixels anew each time they are asked for.
-    Texture(int width, int height, std::function<Bitmap()> load)
-        : _width(width), _height(height), _load(std::move(load)) {}
+    /// `load` makes the pixels anew each time they are asked for; on any thread, when `loadsOnAnyThread` says so.
+    Texture(int width, int height, std::function<Bitmap()> load, bool loadsOnAnyThread = false)
+        : _width(width), _height(height), _load(std::move(load)), _loadsOnAnyThread(loadsOnAnyThread) {}
 
     /// From PNG, JPG or GIF data; null when it is no picture.
     static std::shared_ptr<Texture> Decode(ByteView data);
@@ -32,6 +32,8 @@ public:
     void Refill(Bitmap pixels);
     /// Moves on at each refill, so that a drawing made from the pixels can tell that it is out of date.
     std::uint32_t Version() const { return _version; }
+    /// Whether `Pixels` may be called from another thread than the scene's, such as a decoder's.
+    bool LoadsOnAnyThread() const { return _loadsOnAnyThread; }
 
     /// Where the atlas that drew it last placed the texture. Only atlases use it, and each reads it only when it is
     /// its own.
@@ -47,6 +49,7 @@ private:
     int _height;
     std::function<Bitmap()> _load;
     std::uint32_t _version = 0;
+    bool _loadsOnAnyThread = false;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

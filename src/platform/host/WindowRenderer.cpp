@@ -105,8 +105,19 @@ void WindowRenderer::DrawScene() {
 }
 
 const DrawList& WindowRenderer::BuildList() {
-    _list.Build();
+    // A new page is a large texture that the graphics library clears, which takes as long as decoding a large
+    // picture: it is made while the atlas decodes.
+    _list.Build([this] {
+        if (!_device->fallback) MakePages();
+    });
     return _list;
+}
+
+void WindowRenderer::MakePages() {
+    for (const auto [page, width, height] : _list.atlas.PagesUploadedTo()) {
+        if (page >= std::ssize(_device->pages)) _device->pages.resize(page + 1);
+        Sized(_device->pages[page], _device->renderer.get(), width, height);
+    }
 }
 
 void WindowRenderer::Submit() {
@@ -128,10 +139,9 @@ void WindowRenderer::ForgetTextures() {
 }
 
 void WindowRenderer::Upload() {
+    MakePages();
     for (const Atlas::Upload& upload : _list.atlas.TakeUploads()) {
-        if (upload.page >= std::ssize(_device->pages)) _device->pages.resize(upload.page + 1);
-        SDL_Texture* page =
-            Sized(_device->pages[upload.page], _device->renderer.get(), upload.pageWidth, upload.pageHeight);
+        SDL_Texture* page = _device->pages[upload.page].get();
         const SDL_Rect place{upload.x, upload.y, upload.pixels.width, upload.pixels.height};
         SDL_SetTextureBlendMode(page, PremultipliedBlending());
         SDL_UpdateTexture(page, &place, upload.pixels.pixels.data(), upload.pixels.width * 4);

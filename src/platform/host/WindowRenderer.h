@@ -33,6 +33,8 @@ public:
 private:
     struct Device;
 
+    /// Makes each page that the uploads go to, or makes it anew when it has another size.
+    void MakePages();
     void Upload();
     void SubmitToCard();
     void SubmitAsPicture();

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "shared/core/Errors.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int FramesBetweenRepacks = 600;
 /// Half a second: as often when a frame draws from less than half a page, which one repack surely gathers.
 constexpr int FramesBetweenGatheringRepacks = 30;
+/// Pixels: a picture of this size takes a few milliseconds to decode, many times what starting a thread costs.
+constexpr std::int64_t MadeAsideArea = 256 * 256;
 
 std::int64_t AreaOf(const Bitmap& pixels) {
     return std::int64_t{pixels.width} * pixels.height;
@@ -25,6 +28,7 @@ bool IsOpaque(const Bitmap& pixels) {
 }  // namespace
 
 void Atlas::BeginFrame() {
+    FinishPlacing();
     ++_frame;
     // When one frame alone needs more than the budget, clearing again would only thrash.
     if (std::exchange(_justCleared, false)) _pageBudget = std::max<std::size_t>(_pageBudget, SharedPages());
@@ -77,9 +81,12 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
         return slot;
     }
 
-    const Bitmap pixels = texture.Pixels();
-    // The repeated rim keeps filtering from reaching into the neighbours.
-    Upload& upload = _uploads.emplace_back(Upload{.pixels = pixels.Extruded()});
+    // Only the size decides the place; the pixels may follow. The repeated rim keeps filtering from reaching into
+    // the neighbours.
+    const std::size_t index = _uploads.size();
+    Upload& upload = _uploads.emplace_back();
+    upload.pixels.width = texture.Width() + 2;
+    upload.pixels.height = texture.Height() + 2;
     Allocate(upload, texture.InstanceId());
     const Vec2 texel{1.0f / upload.pageWidth, 1.0f / upload.pageHeight};
     const Vec2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
@@ -88,15 +95,48 @@ const Atlas::Slot& Atlas::Place(const Texture& texture) {
     _sharedAreaDrawn += sharedArea;
     Slot& slot = _slots[texture.InstanceId()];
     hint = {this, _generation.value, &slot};
-    return slot = {upload.page,
-                   lowerLeft * texel,
-                   Vec2{size.x, -size.y} * texel,
-                   sharedArea,
-                   _frame,
-                   IsOpaque(pixels),
-                   texture.Version(),
-                   upload.x,
-                   upload.y};
+    slot = {upload.page, lowerLeft * texel, Vec2{size.x, -size.y} * texel, sharedArea, _frame, false, texture.Version(),
+            upload.x,    upload.y};
+    // Decoding a large picture takes long enough to be worth a thread: a screen's first frame waits for the slowest
+    // of its pictures, not for all of them in turn.
+    if (texture.LoadsOnAnyThread() && AreaOf(upload.pixels) >= MadeAsideArea) {
+        _making.push_back({index, texture.InstanceId(), std::async(std::launch::async, Make, std::cref(texture))});
+    } else {
+        Made made;
+        Guarded([&] { made = Make(texture); });
+        Hand(index, texture.InstanceId(), std::move(made));
+    }
+    return slot;
+}
+
+Atlas::Made Atlas::Make(const Texture& texture) {
+    const Bitmap pixels = texture.Pixels();
+    return {pixels.Extruded(), IsOpaque(pixels)};
+}
+
+void Atlas::Hand(std::size_t upload, int textureId, Made made) {
+    Upload& waiting = _uploads[upload];
+    // A picture of another size than its texture said fills its place as a blank one would.
+    if (made.pixels.width != waiting.pixels.width || made.pixels.height != waiting.pixels.height) {
+        made = {Bitmap(waiting.pixels.width, waiting.pixels.height), false};
+    }
+    waiting.pixels = std::move(made.pixels);
+    if (const auto slot = _slots.find(textureId); slot != _slots.end()) slot->second.opaque = made.opaque;
+}
+
+std::vector<Atlas::PageSize> Atlas::PagesUploadedTo() const {
+    std::vector<PageSize> pages;
+    for (const Upload& upload : _uploads) pages.push_back({upload.page, upload.pageWidth, upload.pageHeight});
+    return pages;
+}
+
+void Atlas::FinishPlacing() {
+    for (Making& making : std::exchange(_making, {})) {
+        Made made;
+        // A picture that cannot be made shows as a blank one, as a failed decoding does.
+        Guarded([&] { made = making.made.get(); });
+        Hand(making.upload, making.textureId, std::move(made));
+    }
 }
 
 void Atlas::Refresh(Slot& slot, const Texture& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -60,7 +61,12 @@ public:
     /// drawn together lies together. Ignored when the last fresh start is recent, unless what a frame draws would
     /// fit on one page with room to spare: otherwise the pages might not hold it all.
     void Repack() { _repackWanted = true; }
+    /// A large picture that may be made on any thread is made beside the caller, while it places others, until
+    /// `FinishPlacing`: its slot is good for drawing at once, but it counts as opaque only from then on.
     const Slot& Place(const Texture& texture);
+    /// Waits for the pictures still being made, and hands them to the uploads. The textures that `Place` was given
+    /// must live until then.
+    void FinishPlacing();
     /// Asks the memory for the slot that placing the texture will read, when the texture knows it; reads nothing else.
     void Prefetch(const Texture& texture) const {
         const Texture::AtlasHint& hint = texture.atlasHint;
@@ -70,7 +76,17 @@ public:
     }
     /// Where the texture lies when it has been placed; that does not count as drawing it.
     const Slot* Find(const Texture& texture) const;
-    std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+    struct PageSize {
+        int page;
+        int width;
+        int height;
+    };
+    /// Of the pages that the uploads go to, which `FinishPlacing` does not change.
+    std::vector<PageSize> PagesUploadedTo() const;
+    std::vector<Upload> TakeUploads() {
+        FinishPlacing();
+        return std::exchange(_uploads, {});
+    }
 
 private:
     struct Shelf {
@@ -80,6 +96,21 @@ private:
     };
 
     enum class Use { Free, Shared, Own };
+
+    /// A picture with its rim, as the uploads take it, and whether every pixel of it is opaque.
+    struct Made {
+        Bitmap pixels;
+        bool opaque = false;
+    };
+    struct Making {
+        std::size_t upload;
+        int textureId;
+        std::future<Made> made;
+    };
+
+    static Made Make(const Texture& texture);
+    /// Where the made picture goes.
+    void Hand(std::size_t upload, int textureId, Made made);
 
     struct Page {
         Use use = Use::Free;
@@ -123,6 +154,7 @@ private:
     Generation _generation;
     std::vector<Page> _pages;
     std::vector<Upload> _uploads;
+    std::vector<Making> _making;
     std::size_t _pageBudget = 2;
     std::int64_t _ownPagesBudget;
     std::int64_t _ownPixels = 0;

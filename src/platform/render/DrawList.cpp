@@ -89,15 +89,16 @@ Mesh OutlineOf(const Material& material, const Rect& area) {
 
 }  // namespace
 
-void DrawList::Build() {
-    Build(Scene::Current().Top(), Camera::MainWorldToScreen(), Scene::Current().screenSize);
+void DrawList::Build(const std::function<void()>& whilePicturesAreMade) {
+    Build(Scene::Current().Top(), Camera::MainWorldToScreen(), Scene::Current().screenSize, whilePicturesAreMade);
 }
 
 bool DrawList::DrawsEveryFrame() {
     return drawsEveryFrame;
 }
 
-void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize) {
+void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize,
+                     const std::function<void()>& whilePicturesAreMade) {
     const int frame = Time().frame;
     const bool outer = std::exchange(drawsEveryFrame, _lastFrame && frame - *_lastFrame <= 1);
     _lastFrame = frame;
@@ -132,6 +133,8 @@ void DrawList::Build(const Node& root, const Affine& worldToScreen, Vec2 screenS
             atlas.Prefetch(*graphic->LastTexture());
         Guarded([&] { Add(_graphics[i], worldToPixels); });
     }
+    if (whilePicturesAreMade) Guarded(whilePicturesAreMade);
+    atlas.FinishPlacing();
     JoinBatches();
     if (PageChanges() > MostPageChanges) atlas.Repack();
     drawsEveryFrame = outer;

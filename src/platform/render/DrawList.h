@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -23,9 +24,11 @@ public:
         int indexCount;
     };
 
-    /// The whole scene as the main camera sees it.
-    void Build();
-    void Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize);
+    /// The whole scene as the main camera sees it. `whilePicturesAreMade` runs once the list has been laid out, while
+    /// the atlas may still be making its new pictures beside it.
+    void Build(const std::function<void()>& whilePicturesAreMade = {});
+    void Build(const Node& root, const Affine& worldToScreen, Vec2 screenSize,
+               const std::function<void()>& whilePicturesAreMade = {});
 
     /// While a list is built: whether it drew the frame before too. Only then may a changed text show its last
     /// picture a frame longer; a picture taken after a pause, such as a screenshot, waits for the new one.

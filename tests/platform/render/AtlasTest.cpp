@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <latch>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/assets/Sprite.h"
 #include "platform/render/Atlas.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 namespace {
@@ -151,6 +156,56 @@ TEST_F(Packing, LargePicturesKeepPagesOfTheirOwnUntilOthersNeedTheRoom) {
     atlas.BeginFrame();
     atlas.Place(backdrop);
     EXPECT_THAT(PagesOf(atlas.TakeUploads()), testing::SizeIs(1)) << "it has to go up again";
+}
+
+TEST(MakingPictures, LargeOnesThatMayBeMadeAnywhereAreMadeSideBySide) {
+    // Each waits a while for the other to have begun: made one after the other, the first would wait in vain.
+    std::latch begun(2);
+    const auto waitsForTheOther = [&](std::uint8_t red) {
+        return [&begun, red] {
+            begun.count_down();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!begun.try_wait() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            return Bitmap(300, 300, begun.try_wait() ? Color32{red, 0, 0} : Color32{0, 0, 0, 0});
+        };
+    };
+    const Texture first(300, 300, waitsForTheOther(100), true);
+    const Texture second(300, 300, waitsForTheOther(200), true);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id madeOn;
+    const Texture small(300, 300, [&] {
+        madeOn = std::this_thread::get_id();
+        return Bitmap(300, 300);
+    });
+
+    Atlas atlas;
+    atlas.BeginFrame();
+    for (const Texture* texture : {&first, &second, &small}) atlas.Place(*texture);
+    EXPECT_FALSE(atlas.Find(first)->opaque) << "not known before the picture is made";
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 3u);
+    // With their rims, where the places were planned.
+    EXPECT_EQ(uploads[0].pixels.width, 302);
+    EXPECT_EQ(uploads[0].pixels.At(0, 0), (Color32{100, 0, 0}));
+    EXPECT_EQ(uploads[1].pixels.At(301, 301), (Color32{200, 0, 0}));
+    EXPECT_TRUE(atlas.Find(first)->opaque);
+    EXPECT_EQ(madeOn, caller) << "a texture that does not say it may be made anywhere is made where it is placed";
+}
+
+TEST(MakingPictures, OneThatCannotBeMadeGoesUpBlank) {
+    const auto fails = []() -> Bitmap { throw std::runtime_error("unreadable"); };
+    const Texture aside(300, 300, fails, true);
+    const Texture here(10, 10, fails);
+    Atlas atlas;
+    atlas.BeginFrame();
+    atlas.Place(aside);
+    atlas.Place(here);
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].pixels.pixels.size(), 302u * 302);
+    EXPECT_EQ(uploads[1].pixels.pixels.size(), 12u * 12);
+    EXPECT_FALSE(atlas.Find(aside)->opaque);
+    EXPECT_EQ(Faults::Take().size(), 2u);
 }
 
 }  // namespace
