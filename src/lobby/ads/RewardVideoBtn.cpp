@@ -37,11 +37,11 @@ void RewardVideoBtn::OnWatchClick() {
         QVTopBarCtrl::FlyObj(ItemType::Diamond, gems, button->GetNode()->WorldPosition());
         button->ResumePolling();
     };
+    // A video that is closed early never answers, and one that fails to start does not return.
+    SchudleManger::I().Schudle({this, &RewardVideoBtn::ResumePolling}, VideoPoll::ReloadDelay);
     AdsSuperManager::I().PlayVideoAD([pay](bool isReward) {
         if (isReward) SchudleManger::I().Schudle(pay, 0.1f);
     });
-    // A video that is closed early never answers.
-    SchudleManger::I().Schudle({this, &RewardVideoBtn::ResumePolling}, VideoPoll::ReloadDelay);
 }
 
 void RewardVideoBtn::ResumePolling() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 
 #include "platform/assets/AssetLibrary.h"
@@ -75,6 +76,7 @@ void CheckTemplate(TemplateExpander& expander, const std::string& file, Faults& 
     try {
         const TemplateElement source = expander.Expand(file);
         const Ref<Node> root = BuildTemplate(source);
+        root->SetName(std::filesystem::path(file).stem().string());  // as loading it names it, for the messages
         try {
             CheckNode(*root, source, faults);
         } catch (...) {

@@ -142,6 +142,35 @@ TEST_F(AdsTest, VideoButtonsPayAGemAndRecoverFromAVideoClosedEarly) {
     watchTwice("Video/Watch");
 }
 
+/// Its videos load, and fail as they are to be shown.
+struct FailingNetwork : MobileAdsSdk {
+    struct Ad : MobileAd {
+        void Load() override {}
+        bool IsLoaded() const override { return true; }
+        void Show() override { throw std::runtime_error("the video player is gone"); }
+    };
+    void Initialize(Action) override {}
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(); }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(); }
+};
+
+TEST_F(AdsTest, AVideoButtonComesBackAfterAVideoThatFailedToStart) {
+    AdNetworks::Current().mobileAds = std::make_shared<FailingNetwork>();
+    StartInLobby();
+    const Ref<Node> spare = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
+    spare->SetName("Spare");
+    spare->SetActive(false);
+    const Ref<RewardVideoBtn> rewardButton = spare->Add<RewardVideoBtn>();
+    rewardButton->WatchButton = spare->Get<Button>();
+    spare->SetActive(true);
+    Step(2);
+    ASSERT_TRUE(rewardButton->WatchButton->IsEnabled());
+    Tap("Spare");
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("the video player is gone")));
+    Wait(6);
+    EXPECT_TRUE(rewardButton->WatchButton->IsEnabled());
+}
+
 /// Its videos never load.
 struct EmptyNetwork : MobileAdsSdk {
     struct Ad : MobileAd {

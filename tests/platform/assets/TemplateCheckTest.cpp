@@ -59,6 +59,11 @@ TEST_F(TemplateCheck, NamesTheFileLineAndPathOfWhatAViewOrAButtonLacks) {
               std::string("<Node name=\"") + name + "\">\n<Node/>\n" + panel + "\n<CheckedPanel/>\n</Node>");
         expected.push_back(fmt::format("UI/Template/{}.xml:{}: {}", name, line, fault));
     }
+    // A root without a name of its own is called after its file, as the game calls it.
+    Write("UI/Template/Unnamed.xml",
+          R"(<Node><CheckedPanel/><Node name="Content"><Node name="Title"/><Node name="Close">
+        <Button><calls><Call target="/" method="Hied"/></calls></Button></Node></Node></Node>)");
+    expected.push_back(R"(UI/Template/Unnamed.xml:2: nothing on Unnamed has a method "Hied")");
     Write("UI/Template/Broken.xml", "<Node>\n<CheckdPanel/>\n</Node>");
     expected.push_back(R"(UI/Template/Broken.xml:2: there is no component "CheckdPanel")");
     // Only a piece of templates, given what it lacks by those that include it.

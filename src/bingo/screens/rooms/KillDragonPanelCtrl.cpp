@@ -2,6 +2,7 @@
 
 #include "bingo/engine/BingoGameEvent.h"
 #include "framework/MessageManger.h"
+#include "shared/core/Guard.h"
 #include "ui/anim/SkeletalAniPCF.h"
 
 namespace velmor {
@@ -45,7 +46,9 @@ void KillDragonPanelCtrl::AttackAni() {
 
     const Ref<Sequence> sequence = NewSequence();
     if (sword) {
-        sequence->Append(FlyTo(sword, _player, 0.5f))->AppendCallback([sword] { sword->SetActive(false); });
+        // A sword that cannot fly (the knight gone) still strikes, and the blows after it still come.
+        Guarded([&] { sequence->Append(FlyTo(sword, _player, 0.5f)); });
+        sequence->AppendCallback([sword] { sword->SetActive(false); });
         AppendBlow(*sequence, player, dragon, "12sword");
     } else {
         AppendBlow(*sequence, dragon, player, "12draon");
@@ -80,8 +83,11 @@ void KillDragonPanelCtrl::EndAttack() {
 
 void KillDragonPanelCtrl::DoGameFinish(bool isWin) {
     if (std::exchange(_showingTheEnd, true)) return;
-    _winLose->SetActive(true);
-    SkeletalAniPCF::LoopPlaySkeletalUIAniPart(_winLose, isWin ? "win" : "lose", 0.5f);
+    // Without its banner the duel must still end, and the bingo that waits for it still show.
+    Guarded([&] {
+        _winLose->SetActive(true);
+        SkeletalAniPCF::LoopPlaySkeletalUIAniPart(_winLose, isWin ? "win" : "lose", 0.5f);
+    });
     After(3.5f, Action(this, [this, isWin] {
               _showingTheEnd = false;
               if (isWin) return ResumeBingoSteps();

@@ -47,6 +47,19 @@ protected:
         }
     }
 
+    /// The room with its card's first `from` replaced by `to`, as a card called `name`.
+    LevelConfigPtr Altered(int level, const std::string& name, std::string_view from, std::string_view to) {
+        const LevelConfigPtr shipped = QVPCD::GetBigLevelConfig(level);
+        const std::string folder = QVPCD::PanelObjPath;
+        const Bytes bytes = *assets->Read(folder + shipped->PanelPath + ".xml", SIZE_MAX);
+        std::string card(bytes.begin(), bytes.end());
+        card.replace(card.find(from), from.size(), to);
+        assets->files[folder + name + ".xml"] = card;
+        auto room = std::make_shared<GameLevelConfig>(*shipped);
+        room->PanelPath = name;
+        return room;
+    }
+
     static int ActiveChildren(const Ref<Node>& node) {
         return static_cast<int>(std::ranges::count_if(node->Children(), [](auto& child) { return child->IsActive(); }));
     }
@@ -174,15 +187,7 @@ TEST_F(RoomViewTest, AnInstantBingoDuringTheDragonsStrikeWinsTheDuel) {
 
 TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
     ComponentType::Register<LostExplorerPanelCtrl>();
-    const std::string folder = QVPCD::PanelObjPath;
-    const Bytes shipped = *assets->Read(folder + "MayaCivilization.xml", SIZE_MAX);
-    std::string card(shipped.begin(), shipped.end());
-    card.replace(card.find("MayaCivilizationPanelCtrl"), 25, "LostExplorerPanelCtrl");
-    assets->files[folder + "LostExplorer.xml"] = card;
-    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(Maya));
-    room->PanelPath = "LostExplorer";
-
-    StartRound(1, room);
+    StartRound(1, Altered(Maya, "LostExplorer", "MayaCivilizationPanelCtrl", "LostExplorerPanelCtrl"));
     Caller().Stop();
     Wait(2.5f);
     Daub(25);
@@ -190,6 +195,31 @@ TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
     EXPECT_THAT(Faults::Take(), Contains(HasSubstr("the explorer is gone")));
 }
+
+/// The dragon's room with a part of its card gone, by the name that the card gives it: the knight, or the banner
+/// that ends the duel.
+class DuelWithoutTest : public RoomViewTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DuelWithoutTest, TheDragonStillWinsAndTheRoundEnds) {
+    const std::string part = GetParam();
+    StartRound(1, Altered(Dragon, "DragonWithout" + part, "name=\"" + part + "\"", "name=\"Lost\""));
+    Caller().Stop();
+    Wait(2.5f);
+    int sword = 0;
+    while (sword < 24 && QVPCD::GetSpecilType(Cell(sword)->NodeData) != CellKind::Sword) ++sword;
+    Force({sword});  // its flight at the knight is planned first
+    Wait(3);
+    for (int ball = 0; ball < 9; ++ball) {
+        Caller().DoCallNumber();
+        Wait(0.6f);
+    }
+    Wait(3);
+    EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr(part)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, DuelWithoutTest, testing::Values("Player", "WinLose"));
 
 TEST_F(RoomViewTest, NeighbouringGroundSharesNoEdge) {
     Enter(Street);
