@@ -29,6 +29,16 @@ protected:
     }
     bool IsBlocked() const { return TryFind("AdsSuperManager/Mask") || TryFind("AdCard"); }
 
+    /// A reward button named "Spare" on the level map, not yet shown.
+    Ref<RewardVideoBtn> AddSpareVideoButton() {
+        const Ref<Node> spare = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
+        spare->SetName("Spare");
+        spare->SetActive(false);
+        const Ref<RewardVideoBtn> button = spare->Add<RewardVideoBtn>();
+        button->WatchButton = spare->Get<Button>();
+        return button;
+    }
+
     std::string heard;
 };
 
@@ -116,11 +126,8 @@ TEST_F(AdsTest, AVideoPaysOnlyWhenItRanToTheEnd) {
 
 TEST_F(AdsTest, VideoButtonsPayAGemAndRecoverFromAVideoClosedEarly) {
     StartInLobby();
-    const Ref<Node> spare = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
-    spare->SetName("Spare");
-    spare->SetActive(false);
-    const Ref<RewardVideoBtn> rewardButton = spare->Add<RewardVideoBtn>();
-    rewardButton->WatchButton = spare->Get<Button>();
+    const Ref<RewardVideoBtn> rewardButton = AddSpareVideoButton();
+    const Ref<Node> spare = rewardButton->GetNode();
     rewardButton->VideoAdReward = 1;
 
     const auto watchTwice = [&](const std::string& button) {
@@ -157,12 +164,8 @@ struct FailingNetwork : MobileAdsSdk {
 TEST_F(AdsTest, AVideoButtonComesBackAfterAVideoThatFailedToStart) {
     AdNetworks::Current().mobileAds = std::make_shared<FailingNetwork>();
     StartInLobby();
-    const Ref<Node> spare = AssetLibrary::Resources().Instantiate("Kit/Button", Find("LevelMapUI"));
-    spare->SetName("Spare");
-    spare->SetActive(false);
-    const Ref<RewardVideoBtn> rewardButton = spare->Add<RewardVideoBtn>();
-    rewardButton->WatchButton = spare->Get<Button>();
-    spare->SetActive(true);
+    const Ref<RewardVideoBtn> rewardButton = AddSpareVideoButton();
+    rewardButton->GetNode()->SetActive(true);
     Step(2);
     ASSERT_TRUE(rewardButton->WatchButton->IsEnabled());
     Tap("Spare");
