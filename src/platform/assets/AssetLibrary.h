@@ -41,10 +41,12 @@ public:
     /// The library whose template is being read, in which its sprites and sounds are looked up.
     static AssetLibrary& ForTemplates();
 
-    /// Decoded pictures kept after their textures are gone, so that a screen opened again opens quickly.
-    static constexpr std::size_t PictureBudgetBytes = 64 << 20;
+    /// Decoded pictures kept after their textures are gone, so that a screen opened again opens quickly. A round and
+    /// the screens around it decode about 75 MB of them between two showings of the loading screen: a budget below
+    /// that has each of them push out the pictures that the next one needs, and a screen decodes them anew each time.
+    static constexpr std::size_t PictureBudgetBytes = 128 << 20;
     /// Larger ones are not kept: such a background has a page of the atlas to itself while it is drawn now and then.
-    static constexpr std::size_t LargestPictureKept = PictureBudgetBytes / 4;
+    static constexpr std::size_t LargestPictureKept = 16 << 20;
 
     /// Forgets all that was loaded.
     void SetSource(std::shared_ptr<const AssetSource> source);
