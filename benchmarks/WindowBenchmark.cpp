@@ -31,11 +31,14 @@ bool IsPlaying() {
     return round && round->Engine && round->Engine->GameState == BingoGameState::PlayIng;
 }
 
-/// A round's frames go by in groups of this many, of which only the first two are drawn, each twice, and only the
-/// second is timed. Every frame is stepped and its list built, as in the game, but drawing all of them on a processor
-/// would take most of the benchmark's time. A frame's processor time depends on the frame before it having been drawn
-/// and waited for, which leaves the caches to the drawing: the timed one follows a drawn one.
-constexpr std::size_t RoundFramesPerTimed = 8;
+/// A round's frames go by in groups of this many, of which only the first two are drawn and only the second is timed,
+/// and drawn a second time for the floor. Every frame is stepped and its list built, as in the game, but drawing all
+/// of them on a processor would take most of the benchmark's time. A frame's processor time depends on the frame
+/// before it having been drawn once and waited for, which leaves the caches to the drawing, as in the game: the timed
+/// one follows such a frame. The count shares no factor with the frames between two balls (150 at a new account's
+/// call speed), so the timed frames fall alike on every step of that cycle, the ball's own frame included; groups of
+/// eight fell on every other step only.
+constexpr std::size_t RoundFramesPerTimed = 11;
 /// A second, after each screen that the benchmark opens has closed.
 constexpr int SettlingFrames = 30;
 
@@ -103,11 +106,10 @@ private:
         if (!playing) return;
 
         _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
-        if (!drawn) return;
+        // The first is drawn only for the one after it.
+        if (!drawn || inGroup == 0) return;
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
-        // The first is drawn only for the one after it.
-        if (inGroup == 0) return;
         _roundFrames.push_back((builtCpu - startCpu) * 1e3);
         _wholeFrames += Milliseconds(end - start);
         _resubmissions += Milliseconds(Clock::now() - end);
