@@ -47,6 +47,9 @@ protected:
 
     /// A room's reaction to a right daub. An override calls this one, at once or later, to go on with the chain.
     virtual void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result);
+    /// Runs `DoNodeSelectSpecilAction`. A reaction that fails (a piece or a template child gone) before it goes on with
+    /// the chain costs a log line: the chain goes on, so that the daub's bingo is shown and the round can end.
+    void ReactToDaub(const NodeSelectResultPtr& result);
     virtual void PlayNodeSelectSound(const NodeSelectResultPtr& result);
     virtual void ShowStartFreeSeelctAction(const NodeSelectResultPtr& result);
     virtual void RuleStartFreeSelect(const NodeSelectResultPtr& result);

@@ -13,6 +13,7 @@
 #include "framework/SchudleManger.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/widgets/Canvas.h"
+#include "shared/core/Guard.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -68,11 +69,23 @@ void ClassicBingoPanelCtrl::ShowNodeSelectRightAction(TaskQuence& task) {
         Tweens::Scale(mark, 1, 0.5f)->SetEase(Ease::OutBack);
     }
     PlayNodeSelectSound(result);
-    DoNodeSelectSpecilAction(result);
+    ReactToDaub(result);
 }
 
 void ClassicBingoPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) {
     result->TaskQuence->ExeTask();
+}
+
+void ClassicBingoPanelCtrl::ReactToDaub(const NodeSelectResultPtr& result) {
+    const Ref<TaskQuence> chain = result->TaskQuence;
+    const std::size_t waiting = chain->TaskList.size();
+    try {
+        DoNodeSelectSpecilAction(result);
+    } catch (const std::exception& error) {
+        Faults::Report(error);
+        // Going on is the reaction's last act, so a chain that has not moved was not handed on, nor will be.
+        if (chain && chain->TaskList.size() == waiting) chain->ExeTask();
+    }
 }
 
 void ClassicBingoPanelCtrl::PlayNodeSelectSound(const NodeSelectResultPtr& result) {
@@ -86,7 +99,7 @@ void ClassicBingoPanelCtrl::ShowStartFreeSeelctAction(const NodeSelectResultPtr&
     const Action daub(this, [this, result] {
         ShowMark(*result);
         PlayNodeSelectSound(result);
-        DoNodeSelectSpecilAction(result);
+        ReactToDaub(result);
     });
     if (!IsOnShow()) return daub();
     ShowItemEffect(ItemType::AutoSelect1, BingoNodeToGridNode(result->Node)->NodeObj->WorldPosition(), daub);
@@ -95,7 +108,7 @@ void ClassicBingoPanelCtrl::ShowStartFreeSeelctAction(const NodeSelectResultPtr&
 void ClassicBingoPanelCtrl::RuleStartFreeSelect(const NodeSelectResultPtr& result) {
     const Action daub(this, [this, result] {
         ShowMark(*result);
-        DoNodeSelectSpecilAction(result);
+        ReactToDaub(result);
     });
     ShowItemEffect(ItemType::AutoSelect1, BingoNodeToGridNode(result->Node)->NodeObj->WorldPosition(), daub);
 }

@@ -11,7 +11,7 @@ void SpecialBingoPanelCtrl::ShowNodeSelectRightAction(TaskQuence& task) {
     if (IsFreeDaub(*result)) return ShowStartFreeSeelctAction(result);
     ShowMark(*result);
     PlayNodeSelectSound(result);
-    DoNodeSelectSpecilAction(result);
+    ReactToDaub(result);
 }
 
 void SpecialBingoPanelCtrl::ShowBingoEffect(TaskQuence& task) {

@@ -196,6 +196,24 @@ TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
     EXPECT_THAT(Faults::Take(), Contains(HasSubstr("the explorer is gone")));
 }
 
+TEST_F(RoomViewTest, ARoomWhoseReactionToTheWinningDaubFailsStillWinsAndEndsTheRound) {
+    StartRound(1, Altered(Maya, "MayaWithoutPyramid", "name=\"Pyramid\"", "name=\"Lost\""));
+    Caller().Stop();
+    Wait(2.5f);
+    int pyramid = 0;
+    while (QVPCD::GetSpecilType(Cell(pyramid)->NodeData) != CellKind::Pyramid) ++pyramid;
+    for (int i = 0; i < 25; ++i) {
+        if (i == pyramid || IsDaubed(Cell(i))) continue;
+        Force({i});
+        Wait(0.2f);
+    }
+    ASSERT_FALSE(IsWon());
+    Force({pyramid});  // the pyramid that it would stand on the cell is gone
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    EXPECT_TRUE(IsWon());
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("MissingObjectError")));
+}
+
 /// The dragon's room with a part of its card gone, by the name that the card gives it: the knight, or the banner
 /// that ends the duel.
 class DuelWithoutTest : public RoomViewTest, public testing::WithParamInterface<const char*> {};
