@@ -35,9 +35,10 @@ bool IsPlaying() {
 /// and drawn a second time for the floor. Every frame is stepped and its list built, as in the game, but drawing all
 /// of them on a processor would take most of the benchmark's time. A frame's processor time depends on the frame
 /// before it having been drawn once and waited for, which leaves the caches to the drawing, as in the game: the timed
-/// one follows such a frame. The count shares no factor with the frames between two balls (150 at a new account's
-/// call speed), so the timed frames fall alike on every step of that cycle, the ball's own frame included; groups of
-/// eight fell on every other step only.
+/// one follows such a frame. The count shares no factor with the frames between two balls (151 at a new account's
+/// call speed, as the caller adds up thirtieths of a second to five) nor with the eight between two taps of the
+/// driver's player, so the timed frames fall alike on every step of both cycles; groups of eight fell on the same
+/// step of each tap.
 constexpr std::size_t RoundFramesPerTimed = 11;
 /// A second, after each screen that the benchmark opens has closed.
 constexpr int SettlingFrames = 30;
@@ -94,9 +95,11 @@ private:
         Scene::Current().Step(seconds);
         const DrawList& list = _renderer.BuildList();
         const double builtCpu = ThreadCpuSeconds();
-        // The list's new pictures wait for the next drawn frame.
+        // The list's new pictures wait for the next drawn frame. A frame that makes or shows a screen, or that one is
+        // on its way in, is drawn, so that every opening is timed in drawn frames.
         const bool settling = !playing && _settlingFrames > 0 && _settlingFrames--;
-        const bool drawn = playing ? inGroup < 2 : !settling;
+        const bool timed = playing && inGroup == 1;
+        const bool drawn = (playing ? inGroup <= 1 : !settling) || ScreensChange();
         if (drawn) {
             _renderer.Submit();
             _renderer.WaitUntilDrawn();
@@ -106,13 +109,24 @@ private:
         if (!playing) return;
 
         _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
-        // The first is drawn only for the one after it.
-        if (!drawn || inGroup == 0) return;
+        if (!timed) return;
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
         _roundFrames.push_back((builtCpu - startCpu) * 1e3);
         _wholeFrames += Milliseconds(end - start);
         _resubmissions += Milliseconds(Clock::now() - end);
+    }
+
+    /// Whether a screen has been made, shown or hidden since the last frame, or is on its way.
+    bool ScreensChange() {
+        for (const auto& [name, screen] : ScreensByName()) {
+            const Ref<Node> made = UIManager::I().GetUI(screen);
+            const int instance = made ? made->InstanceId() : 0;
+            const bool isShown = made && made->IsActive();
+            if (instance != _instances[name] || isShown != _shown[name]) return true;
+            if (_openingSoFar[name] != Clock::duration{}) return true;
+        }
+        return false;
     }
 
     /// A screen that the game opens itself takes the frames from the one that makes it to the one that shows it.
@@ -128,7 +142,7 @@ private:
             // made a frame or more before it is shown.
             const bool isNew = instance != _instances[name];
             opening = made && !isShown && (isNew || underWay) ? opening + frame : Clock::duration{};
-            // A screen that the game opens meanwhile is timed in drawn frames, as every other.
+            // The frames after a screen that the game opens meanwhile are drawn, as they are after every other.
             if (made && isNew) _settlingFrames = 0;
             _instances[name] = instance;
             _shown[name] = isShown;
