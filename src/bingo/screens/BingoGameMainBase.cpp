@@ -7,6 +7,7 @@
 #include "framework/CLoger.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 namespace {
@@ -136,7 +137,7 @@ void BingoGameMainBase::OnPanelBingoFail() {
 }
 
 void BingoGameMainBase::UseRocket() {
-    for (const auto& view : PanelsInPlay()) view->UseRocket();
+    for (const auto& view : PanelsInPlay()) Guarded([&] { view->UseRocket(); });
     CancelCallNumberFinishWait();
 }
 

@@ -96,7 +96,9 @@ void BingoKivraContentCtrl::CreateStartFreeItems() {
 }
 
 void BingoKivraContentCtrl::ShowReading() {
-    BingoKivraTipUICtrl::I->ShowReading123({this, [this] { taskQuence->ExeTask(); }});
+    taskQuence->GoOnPastFailure([this] {
+        BingoKivraTipUICtrl::I->ShowReading123({this, [this] { taskQuence->ExeTask(); }});
+    });
 }
 
 void BingoKivraContentCtrl::GameStart() {

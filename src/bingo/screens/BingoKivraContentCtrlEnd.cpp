@@ -99,7 +99,7 @@ void BingoKivraContentCtrl::CheckShowTipMissBall(int gameOverType) {
         const auto cardOf = [](const BingoGridNodePtr& cell) { return cell->NodeData->Panel->PanelId; };
         const bool anyOnShow = std::ranges::any_of(missed, [&](const auto& cell) { return IsNowPage(cardOf(cell)); });
         if (!anyOnShow) DoChangePage(GetPage(cardOf(missed.back())));
-        BingoKivraToolUICtrl::I->ShowMissBall(missed, taskQuence->Next());
+        taskQuence->GoOnPastFailure([&] { BingoKivraToolUICtrl::I->ShowMissBall(missed, taskQuence->Next()); });
     };
     taskQuence->AddTask({this, show});
 }

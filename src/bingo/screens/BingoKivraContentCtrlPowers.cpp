@@ -8,6 +8,7 @@
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
 #include "framework/SchudleManger.h"
 #include "platform/anim/Tween.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 namespace {
@@ -69,7 +70,8 @@ Ref<Node> BingoKivraContentCtrl::FlyFromPowerIcon(const ItemKind& kind, const Bi
 void BingoKivraContentCtrl::UseRocket() {
     const BingoPanels cards = QVEngine()->UseRoket();
     QVPCD::PlaySound("rocket");
-    for (const BingoPanelPtr& card : cards) BingoPCF::GetPanelCtrl(Ref<BingoPanel>(card))->UseRocket();
+    for (const BingoPanelPtr& card : cards)
+        Guarded([&] { BingoPCF::GetPanelCtrl(Ref<BingoPanel>(card))->UseRocket(); });
     SchudleManger::I().Schudle({this, [this] { DoGameOver(BCCDAF::GO_Rocket); }}, SecondsAfterRocket);
 }
 

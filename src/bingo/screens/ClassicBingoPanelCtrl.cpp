@@ -94,20 +94,26 @@ void ClassicBingoPanelCtrl::DoTipNumberCalled(const std::vector<int>& checkNumbe
 void ClassicBingoPanelCtrl::UseRocket() {
     const auto path = GetRokcetStartEndPos();
     const LevelConfigPtr& room = ClassicBingoEngine::LevelConfig;
+    // The rocket's flight is only shown: when it cannot be, the card wins as it would have.
     if (!QVPCD::IsClassic(room) && !QVPCD::IsClassicSpecial(room)) {
-        BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, {}, {});
+        Guarded([&] { BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, {}, {}); });
         return SchudleManger::I().Schudle({this, [this] { ShowBingoEffect(1, false, {}); }}, RocketSeconds);
     }
 
     BingoGridNodes line = GetUseRocketNodes();
-    if (!IsOnShow()) {
-        std::erase_if(line, IsDaubed);
-        return SelectNodes(line, BCCDAF::Nst_Rocket);
-    }
     const auto daub = [this](const BingoGridNodePtr& cell) {
         if (!IsDaubed(cell)) SelectNode(cell, BCCDAF::Nst_Rocket);
     };
-    BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, line, {this, daub});
+    bool flies = false;
+    if (IsOnShow()) {
+        Guarded([&] {
+            BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, line, {this, daub});
+            flies = true;
+        });
+    }
+    if (flies) return;
+    std::erase_if(line, IsDaubed);
+    SelectNodes(line, BCCDAF::Nst_Rocket);
 }
 
 CTuple<Vec2, Vec2> ClassicBingoPanelCtrl::GetRokcetStartEndPos() const {
@@ -136,6 +142,7 @@ void ClassicBingoPanelCtrl::DoNodeSelectAniamtion() {
 }
 
 NodeSelectResultPtr ClassicBingoPanelCtrl::NextNodeSelectAnimationResult() {
+    while (_turnsWithoutAnimation.erase(nextNodeSelectAnimationResultIndex)) ++nextNodeSelectAnimationResultIndex;
     const auto next =
         std::ranges::find(nodeSelectAnimationResults, nextNodeSelectAnimationResultIndex, &NodeSelectResult::Index);
     if (next == nodeSelectAnimationResults.end()) return nullptr;

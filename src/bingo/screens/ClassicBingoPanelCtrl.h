@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "bingo/screens/BingoPanelBaseCtrl.h"
 #include "platform/anim/Tween.h"
 
@@ -88,6 +90,8 @@ private:
     void CoverGrid(const Ref<Node>& effect, bool isAutoHidden, Action onFaded);
 
     std::vector<Ref<TaskQuence>> _heldBingoSteps;
+    /// Of the daubs whose room failed to react, which therefore never come to be animated.
+    std::set<int> _turnsWithoutAnimation;
     std::map<int, Ref<Tween>> _hints;  // by number
 };
 

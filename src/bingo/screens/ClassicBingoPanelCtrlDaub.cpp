@@ -13,7 +13,6 @@
 #include "framework/SchudleManger.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/widgets/Canvas.h"
-#include "shared/core/Guard.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -77,15 +76,11 @@ void ClassicBingoPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& 
 }
 
 void ClassicBingoPanelCtrl::ReactToDaub(const NodeSelectResultPtr& result) {
-    const Ref<TaskQuence> chain = result->TaskQuence;
-    const std::size_t waiting = chain->TaskList.size();
-    try {
-        DoNodeSelectSpecilAction(result);
-    } catch (const std::exception& error) {
-        Faults::Report(error);
-        // Going on is the reaction's last act, so a chain that has not moved was not handed on, nor will be.
-        if (chain && chain->TaskList.size() == waiting) chain->ExeTask();
-    }
+    if (result->TaskQuence->GoOnPastFailure([&] { DoNodeSelectSpecilAction(result); })) return;
+    // A room that animates its daubs in turn would wait for this one's for good.
+    const bool queued = std::ranges::count(nodeSelectAnimationResults, result) > 0;
+    if (!queued && result->Index >= nextNodeSelectAnimationResultIndex) _turnsWithoutAnimation.insert(result->Index);
+    DoNodeSelectAniamtion();
 }
 
 void ClassicBingoPanelCtrl::PlayNodeSelectSound(const NodeSelectResultPtr& result) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shared/core/Guard.h"
 #include "shared/tasks/TaskStep.h"
 
 namespace velmor {
@@ -36,6 +37,21 @@ public:
     void ExeTask(const Executer& executer, int actionId = NoId);
     /// `ExeTask` as a callback for the end of an animation or popup. It does not keep the chain alive.
     Action Next();
+    /// Runs `step`, whose last act is to go on with the chain, at once or through `Next` later. When it throws before
+    /// going on, the fault costs a log line and the chain goes on without it. Gives whether the step ran through.
+    template <class F>
+    bool GoOnPastFailure(F&& step, SourcePlace where = SourcePlace::current()) {
+        const auto keepAlive = weak_from_this().lock();
+        const std::size_t waiting = TaskList.size();
+        try {
+            step();
+            return true;
+        } catch (const std::exception& error) {
+            Faults::Report(error, where);
+            if (TaskList.size() == waiting) ExeTask();
+            return false;
+        }
+    }
 
     void ClearnTask() { TaskList.clear(); }
     void RemoveTask(int actionId);

@@ -89,5 +89,28 @@ TEST_F(TaskQuenceTest, SurvivesAStepThatLetsGoOfIt) {
     EXPECT_FALSE(next);
 }
 
+TEST_F(TaskQuenceTest, GoesOnPastAStepThatFailsBeforeGoingOn) {
+    chain.AddTask(Step('A'));
+    chain.AddTask(Step('B'));
+    const auto fail = [] { throw std::runtime_error("a part is gone"); };
+    EXPECT_FALSE(chain.GoOnPastFailure(fail));
+    EXPECT_EQ(ran, "AB");
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("a part is gone")));
+}
+
+TEST_F(TaskQuenceTest, AFailureAfterGoingOnDoesNotGoOnAgain) {
+    AddAbc();
+    chain.AddTask({this, &TaskQuenceTest::PauseWith});
+    chain.AddTask(Step('D'));
+    EXPECT_FALSE(chain.GoOnPastFailure([&] {
+        chain.ExeTask();
+        throw std::runtime_error("after");
+    }));
+    EXPECT_EQ(ran, "ABC");  // held by the pause, as it would be without the failure
+    EXPECT_TRUE(chain.GoOnPastFailure(resume));
+    EXPECT_EQ(ran, "ABCD");
+    Faults::Take();
+}
+
 }  // namespace
 }  // namespace velmor

@@ -346,6 +346,16 @@ TEST_F(HudTest, ARocketReachesEachCellOnceFromTheBottomUp) {
     EXPECT_FALSE(TryFind("RocketAnimation"));
 }
 
+TEST_F(HudTest, ARocketWhoseFlightCannotBeShownStillWinsItsLineAndEndsTheRound) {
+    StartRound(1);
+    BingoKivraTipUICtrl::I->GetNode()->Find("RocketAnimation")->Destroy();
+    Step(1);
+    screen->UseRocket();
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    EXPECT_FALSE(Card().PanelData->BingoInfos.empty());
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("MissingObjectError")));
+}
+
 TEST_F(HudTest, MissedBallsAreMarkedForThreeSeconds) {
     StartRound(2);
     int answers = 0;

@@ -196,23 +196,34 @@ TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
     EXPECT_THAT(Faults::Take(), Contains(HasSubstr("the explorer is gone")));
 }
 
-TEST_F(RoomViewTest, ARoomWhoseReactionToTheWinningDaubFailsStillWinsAndEndsTheRound) {
+/// The pyramid room with its pyramid gone, whose reaction to a daub of the pyramid's cell therefore fails: that daub
+/// made first, before the daubs that the room then animates in turn, or last, as the one that wins.
+class ReactionFailsTest : public RoomViewTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReactionFailsTest, TheCardStillWinsAndTheRoundEnds) {
+    const bool pyramidFirst = GetParam();
     StartRound(1, Altered(Maya, "MayaWithoutPyramid", "name=\"Pyramid\"", "name=\"Lost\""));
     Caller().Stop();
     Wait(2.5f);
     int pyramid = 0;
     while (QVPCD::GetSpecilType(Cell(pyramid)->NodeData) != CellKind::Pyramid) ++pyramid;
-    for (int i = 0; i < 25; ++i) {
+    if (pyramidFirst) Force({pyramid});
+    for (int i = 0; i < 25 && !IsWon(); ++i) {
         if (i == pyramid || IsDaubed(Cell(i))) continue;
         Force({i});
         Wait(0.2f);
     }
-    ASSERT_FALSE(IsWon());
-    Force({pyramid});  // the pyramid that it would stand on the cell is gone
-    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    if (!pyramidFirst) {
+        ASSERT_FALSE(IsWon());
+        Force({pyramid});
+    }
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 20));
     EXPECT_TRUE(IsWon());
     EXPECT_THAT(Faults::Take(), Contains(HasSubstr("MissingObjectError")));
 }
+
+INSTANTIATE_TEST_SUITE_P(PyramidDaubed, ReactionFailsTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "First" : "Last"; });
 
 /// The dragon's room with a part of its card gone, by the name that the card gives it: the knight, or the banner
 /// that ends the duel.
