@@ -66,8 +66,8 @@ public:
                 _session.Step();
                 if (time == 2) NoteOpening(Clock::now() - start);
                 UIManager::I().Close(screen, true, true);
-                // The frames that let the map settle again time nothing: only the last, before the next opening,
-                // is drawn.
+                // The frames that let the map settle again time nothing: only the first, in which the screen goes,
+                // and the last, before the next opening, are drawn.
                 _settlingFrames = SettlingFrames - 1;
                 _session.Step(SettlingFrames);
             }
@@ -95,8 +95,8 @@ private:
         Scene::Current().Step(seconds);
         const DrawList& list = _renderer.BuildList();
         const double builtCpu = ThreadCpuSeconds();
-        // The list's new pictures wait for the next drawn frame. A frame that makes or shows a screen, or that one is
-        // on its way in, is drawn, so that every opening is timed in drawn frames.
+        // The list's new pictures wait for the next drawn frame. A frame that makes, shows, hides or ends a screen, or
+        // that one is on its way in, is drawn, so that every opening is timed in drawn frames.
         const bool settling = !playing && _settlingFrames > 0 && _settlingFrames--;
         const bool timed = playing && inGroup == 1;
         const bool drawn = (playing ? inGroup <= 1 : !settling) || ScreensChange();
