@@ -26,12 +26,14 @@ protected:
     /// Opens the screen and waits until the round is on.
     void StartRound(int cards, int level = 1) { StartRound(cards, QVPCD::GetBigLevelConfig(level)); }
 
-    void StartRound(int cards, const LevelConfigPtr& room) {
+    /// `meanwhile` runs once the screen is made, before its first frame.
+    void StartRound(int cards, const LevelConfigPtr& room, const std::function<void()>& meanwhile = {}) {
         ClassicBingoEngine::LevelConfig = room;
         ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(room->Level);
         BingoEngine::PanelCount = cards;
         QVPCD::OpenGameMain();
         screen = BingoKivraContentCtrl::Me();
+        if (meanwhile) meanwhile();
         engine = screen->Engine;
         ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
         Step(2);

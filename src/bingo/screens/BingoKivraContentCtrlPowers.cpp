@@ -30,14 +30,19 @@ void BingoKivraContentCtrl::UseAutoSelectPower(const UsePowerParm& parm) {
         if (!result || !result->IsSelectRight) continue;
         const Ref<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(daub->A);
         if (!view) continue;
-        if (!IsNowPage(result->Panel->PanelId)) {
-            view->DoSelectRightNode(result);
-            continue;
+        // The power's flight is only shown: when it cannot be, the cell is daubed at once.
+        bool flies = false;
+        if (IsNowPage(result->Panel->PanelId)) {
+            Guarded([&] {
+                const auto land = [view, result](Ref<Node> icon) {
+                    icon->Destroy();
+                    view->DoSelectRightNode(result);
+                };
+                FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), land);
+                flies = true;
+            });
         }
-        FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), [view, result](Ref<Node> icon) {
-            icon->Destroy();
-            view->DoSelectRightNode(result);
-        });
+        if (!flies) view->DoSelectRightNode(result);
     }
 }
 
@@ -45,10 +50,15 @@ void BingoKivraContentCtrl::UserFlyToPanelPower(const UsePowerParm& parm) {
     for (const BingoNodePtr& node : parm.Nodes) {
         const BingoGridNodePtr cell = BingoPCF::ToGridNode(node);
         if (!cell) continue;
+        bool flies = false;
         if (IsNowPage(node->Panel->PanelId)) {
-            cell->typeIcon =
-                FlyFromPowerIcon(node->NodeType.Type, *cell, [cell](Ref<Node>) { CellItems::Settle(*cell); });
-        } else {
+            Guarded([&] {
+                cell->typeIcon =
+                    FlyFromPowerIcon(node->NodeType.Type, *cell, [cell](Ref<Node>) { CellItems::Settle(*cell); });
+                flies = true;
+            });
+        }
+        if (!flies) {
             cell->typeIcon = BingoSmallAssetsCtrl::I().CreateFlyIcon(node->NodeType, TempContaner);
             CellItems::Settle(*cell);
         }

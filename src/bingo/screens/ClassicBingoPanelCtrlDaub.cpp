@@ -13,6 +13,7 @@
 #include "framework/SchudleManger.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/widgets/Canvas.h"
+#include "shared/core/Guard.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -111,15 +112,24 @@ void ClassicBingoPanelCtrl::RuleStartFreeSelect(const NodeSelectResultPtr& resul
 void ClassicBingoPanelCtrl::ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) {
     const Ref<Node> effect = QVPCD::LoadItemTypeAniTemplate(itemType);
     if (!effect) return callback();
-    effect->SetParent(TempContaner);
-    effect->SetWorldPosition(pos);
-    const Ref<ClipPlayer> clip = effect->Get<ClipPlayer>();
-    AnimationExtension::OrderPlay(clip);
+    // The effect is only shown: when it cannot be, what it leads to comes at once.
+    float seconds = 0;
+    Guarded([&] {
+        effect->SetParent(TempContaner);
+        effect->SetWorldPosition(pos);
+        const Ref<ClipPlayer> clip = effect->Get<ClipPlayer>();
+        AnimationExtension::OrderPlay(clip);
+        seconds = clip->Length() + 0.1f;
+    });
+    if (seconds == 0) {
+        effect->Destroy();
+        return callback();
+    }
     const auto finish = [effect, callback] {
         if (effect) effect->Destroy();
         FunHelper::SafeInvoke(callback);
     };
-    SchudleManger::I().Schudle({this, finish}, clip->Length() + 0.1f);
+    SchudleManger::I().Schudle({this, finish}, seconds);
 }
 
 void ClassicBingoPanelCtrl::ShowToolItemCollectAni(TaskQuence& task) {

@@ -6,6 +6,8 @@
 #include "bingo/engine/UsePowerParm.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/SnowCollectGMCCtrl.h"
+#include "bingo/screens/hud/BingoKivraTipUICtrl.h"
+#include "bingo/screens/hud/BingoKivraToolUICtrl.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
@@ -313,6 +315,22 @@ TEST_F(GameScreenTest, AnAutoDaubPowerShowsOnlyItsRightDaubs) {
     EXPECT_FALSE(repeated->TaskQuence);
 }
 
+TEST_F(GameScreenTest, AnAutoDaubPowerWhoseFlightCannotBeShownDaubsAtOnce) {
+    StartRound(1);
+    for (const Ref<Node>& icon : FindAll("PowerIcon")) icon->Destroy();
+    const BingoNodePtr cell = Cell(3)->NodeData;
+    const auto use = std::make_shared<UsePowerParm>();
+    use->Item = {ItemType::AutoSelect1, 1};
+    use->Nodes = {cell};
+    const NodeSelectResultPtr right = engine->DoSelectNode(cell->Panel, cell, BCCDAF::Nst_Tools);
+    use->Set(BingoPCD::UsePowerResults, PowerDaubs{{cell, right}});
+    MessageManger::SendMessage(BingoGameEvent::UsePowers, use);
+    Wait(3);
+    EXPECT_TRUE(Cell(3)->autoSelected->IsActive());
+    EXPECT_TRUE(right->TaskQuence->TaskIsFinish());
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("MissingObjectError")));
+}
+
 TEST_F(GameScreenTest, AnExtraBallLandsOnItsCellOnEveryPageAndIsCalledOnceDaubed) {
     PlayerGOD::w().IsSmallCardModel = false;
     StartRound(4);
@@ -395,6 +413,23 @@ TEST_F(GameScreenTest, TheMissedBallTipMarksWhatWasCalledButNotDaubed) {
     screen->DoGameOver(BCCDAF::GO_Player);
     EXPECT_GT(missed, 0u);
     EXPECT_EQ(FindAll("GirdItem/MissIcon").size(), missed);
+}
+
+/// A part of the round's heads-up display gone, by its path there: a round that can no longer show it still goes on.
+TEST_F(GameScreenTest, ARoundWhoseCountDownCannotBeShownStillStarts) {
+    StartRound(1, QVPCD::GetBigLevelConfig(1),
+               [] { BingoKivraTipUICtrl::I->GetNode()->Find("ReadingTip/Read123")->Destroy(); });
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("MissingObjectError")));
+}
+
+TEST_F(GameScreenTest, ARoundWhoseMissedBallsCannotBeMarkedStillEnds) {
+    StartRound(1);
+    CallAllBalls();
+    BingoKivraToolUICtrl::I->GetNode()->Find("TipMissBall/MissIcon")->Destroy();
+    screen->CheckShowTipMissBall(BCCDAF::GO_Player);
+    screen->DoGameOver(BCCDAF::GO_Player);
+    EXPECT_TRUE(WaitUntil([&] { return !screen; }, 30));
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("MissingObjectError")));
 }
 
 TEST_F(GameScreenTest, AJackpotCardTicksOffItsNumbers) {

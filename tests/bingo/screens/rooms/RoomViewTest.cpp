@@ -198,22 +198,24 @@ TEST_F(RoomViewTest, ARoomWhoseAnimationFailsStillWinsAndEndsTheRound) {
 
 /// The pyramid room with its pyramid gone, whose reaction to a daub of the pyramid's cell therefore fails: that daub
 /// made first, before the daubs that the room then animates in turn, or last, as the one that wins.
-class ReactionFailsTest : public RoomViewTest, public testing::WithParamInterface<bool> {};
+enum class PyramidDaub { First, Last };
+
+class ReactionFailsTest : public RoomViewTest, public testing::WithParamInterface<PyramidDaub> {};
 
 TEST_P(ReactionFailsTest, TheCardStillWinsAndTheRoundEnds) {
-    const bool pyramidFirst = GetParam();
+    const PyramidDaub order = GetParam();
     StartRound(1, Altered(Maya, "MayaWithoutPyramid", "name=\"Pyramid\"", "name=\"Lost\""));
     Caller().Stop();
     Wait(2.5f);
     int pyramid = 0;
     while (QVPCD::GetSpecilType(Cell(pyramid)->NodeData) != CellKind::Pyramid) ++pyramid;
-    if (pyramidFirst) Force({pyramid});
+    if (order == PyramidDaub::First) Force({pyramid});
     for (int i = 0; i < 25 && !IsWon(); ++i) {
         if (i == pyramid || IsDaubed(Cell(i))) continue;
         Force({i});
         Wait(0.2f);
     }
-    if (!pyramidFirst) {
+    if (order == PyramidDaub::Last) {
         ASSERT_FALSE(IsWon());
         Force({pyramid});
     }
@@ -222,8 +224,7 @@ TEST_P(ReactionFailsTest, TheCardStillWinsAndTheRoundEnds) {
     EXPECT_THAT(Faults::Take(), Contains(HasSubstr("MissingObjectError")));
 }
 
-INSTANTIATE_TEST_SUITE_P(PyramidDaubed, ReactionFailsTest, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "First" : "Last"; });
+INSTANTIATE_TEST_SUITE_P(Pyramid, ReactionFailsTest, testing::Values(PyramidDaub::First, PyramidDaub::Last));
 
 /// The dragon's room with a part of its card gone, by the name that the card gives it: the knight, or the banner
 /// that ends the duel.
