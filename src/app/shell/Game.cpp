@@ -49,7 +49,11 @@ Game::Game(const GameOptions& options) {
 
 Game::~Game() {
     // Losing the focus saves, but a window in the background has none to lose.
-    _scene->HasFocus() ? _scene->SetFocus(false) : Guarded(&PendingSaves::WriteToDisk);
+    if (_scene->HasFocus()) {
+        _scene->SetFocus(false);
+    } else {
+        Guarded(&PendingSaves::WriteToDisk);
+    }
 }
 
 }  // namespace velmor

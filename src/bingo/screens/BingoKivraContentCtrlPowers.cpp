@@ -31,18 +31,12 @@ void BingoKivraContentCtrl::UseAutoSelectPower(const UsePowerParm& parm) {
         const Ref<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(daub->A);
         if (!view) continue;
         // The power's flight is only shown: when it cannot be, the cell is daubed at once.
-        bool flies = false;
-        if (IsNowPage(result->Panel->PanelId)) {
-            Guarded([&] {
-                const auto land = [view, result](Ref<Node> icon) {
-                    icon->Destroy();
-                    view->DoSelectRightNode(result);
-                };
-                FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), land);
-                flies = true;
-            });
-        }
-        if (!flies) view->DoSelectRightNode(result);
+        const auto land = [view, result](Ref<Node> icon) {
+            icon->Destroy();
+            view->DoSelectRightNode(result);
+        };
+        const auto fly = [&] { FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), land); };
+        if (!IsNowPage(result->Panel->PanelId) || !Guarded(fly)) view->DoSelectRightNode(result);
     }
 }
 
@@ -50,15 +44,11 @@ void BingoKivraContentCtrl::UserFlyToPanelPower(const UsePowerParm& parm) {
     for (const BingoNodePtr& node : parm.Nodes) {
         const BingoGridNodePtr cell = BingoPCF::ToGridNode(node);
         if (!cell) continue;
-        bool flies = false;
-        if (IsNowPage(node->Panel->PanelId)) {
-            Guarded([&] {
-                cell->typeIcon =
-                    FlyFromPowerIcon(node->NodeType.Type, *cell, [cell](Ref<Node>) { CellItems::Settle(*cell); });
-                flies = true;
-            });
-        }
-        if (!flies) {
+        const auto fly = [&] {
+            cell->typeIcon =
+                FlyFromPowerIcon(node->NodeType.Type, *cell, [cell](Ref<Node>) { CellItems::Settle(*cell); });
+        };
+        if (!IsNowPage(node->Panel->PanelId) || !Guarded(fly)) {
             cell->typeIcon = BingoSmallAssetsCtrl::I().CreateFlyIcon(node->NodeType, TempContaner);
             CellItems::Settle(*cell);
         }

@@ -104,14 +104,10 @@ void ClassicBingoPanelCtrl::UseRocket() {
     const auto daub = [this](const BingoGridNodePtr& cell) {
         if (!IsDaubed(cell)) SelectNode(cell, BCCDAF::Nst_Rocket);
     };
-    bool flies = false;
-    if (IsOnShow()) {
-        Guarded([&] {
-            BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, line, {this, daub});
-            flies = true;
-        });
-    }
-    if (flies) return;
+    const auto fly = [&] {
+        BingoKivraTipUICtrl::I->ShowRocketAnimation(path->A, path->B, RocketSeconds, line, {this, daub});
+    };
+    if (IsOnShow() && Guarded(fly)) return;
     std::erase_if(line, IsDaubed);
     SelectNodes(line, BCCDAF::Nst_Rocket);
 }

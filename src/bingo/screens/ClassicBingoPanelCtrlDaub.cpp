@@ -114,14 +114,14 @@ void ClassicBingoPanelCtrl::ShowItemEffect(ItemType itemType, Vec2 pos, Action c
     if (!effect) return callback();
     // The effect is only shown: when it cannot be, what it leads to comes at once.
     float seconds = 0;
-    Guarded([&] {
+    const auto play = [&] {
         effect->SetParent(TempContaner);
         effect->SetWorldPosition(pos);
         const Ref<ClipPlayer> clip = effect->Get<ClipPlayer>();
         AnimationExtension::OrderPlay(clip);
         seconds = clip->Length() + 0.1f;
-    });
-    if (seconds == 0) {
+    };
+    if (!Guarded(play)) {
         effect->Destroy();
         return callback();
     }

@@ -50,7 +50,8 @@ void Tween::Seek(float elapsed) {
         Guarded(_onStep);
         if (wasLast) {
             if (!_nested) Kill();
-            return Guarded(_onComplete);
+            Guarded(_onComplete);
+            return;
         }
         if (isOver()) return;
         StartLoop();

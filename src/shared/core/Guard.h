@@ -25,13 +25,15 @@ public:
 /// The exception's type and message.
 std::string DescribeException(const std::exception& error);
 
-/// Runs `call`; an exception costs a log line and never reaches the caller.
+/// Runs `call`; an exception costs a log line and never reaches the caller. Gives whether the call ran through.
 template <class F>
-void Guarded(F&& call, SourcePlace where = SourcePlace::current()) {
+bool Guarded(F&& call, SourcePlace where = SourcePlace::current()) {
     try {
         call();
+        return true;
     } catch (const std::exception& error) {
         Faults::Report(error, where);
+        return false;
     }
 }
 

@@ -43,14 +43,9 @@ public:
     bool GoOnPastFailure(F&& step, SourcePlace where = SourcePlace::current()) {
         const auto keepAlive = weak_from_this().lock();
         const std::size_t waiting = TaskList.size();
-        try {
-            step();
-            return true;
-        } catch (const std::exception& error) {
-            Faults::Report(error, where);
-            if (TaskList.size() == waiting) ExeTask();
-            return false;
-        }
+        if (Guarded(step, where)) return true;
+        if (TaskList.size() == waiting) ExeTask();
+        return false;
     }
 
     void ClearnTask() { TaskList.clear(); }
