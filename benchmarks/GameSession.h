@@ -12,7 +12,7 @@ namespace velmor {
 class StartMain;
 
 /// The real game as the driver boots it, in a data folder of its own: a new account, seeded chance, and a wall clock
-/// that moves with the frames. Afterwards the process is as new again.
+/// that moves with the frames. Afterwards the game's singletons are as new again, though not the heap.
 class GameSession : public HeadlessHost {
 public:
     explicit GameSession(std::function<void(StartMain&)> change = [](StartMain&) {});

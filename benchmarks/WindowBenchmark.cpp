@@ -1,9 +1,16 @@
+#include "WindowSession.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <map>
+#include <memory>
+#include <sstream>
 
+#include "ChildProcess.h"
 #include "GameSession.h"
 #include "MeasureOnce.h"
 #include "ThreadClock.h"
@@ -23,6 +30,9 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+/// Of a session, by name.
+using Figures = std::map<std::string, double>;
+
 /// Screens that open only from within their own flow, with the data it gives them.
 constexpr std::string_view OnlyInTheirFlow[] = {"GameMain", "QuestFinihTipUI"};
 
@@ -31,17 +41,38 @@ bool IsPlaying() {
     return round && round->Engine && round->Engine->GameState == BingoGameState::PlayIng;
 }
 
-/// A round's frames go by in groups of this many, of which only the first two are drawn and only the second is timed,
-/// and drawn a second time for the floor. Every frame is stepped and its list built, as in the game, but drawing all
-/// of them on a processor would take most of the benchmark's time. A frame's processor time depends on the frame
-/// before it having been drawn once and waited for, which leaves the caches to the drawing, as in the game: the timed
-/// one follows such a frame. The count shares no factor with the frames between two balls (151 at a new account's
-/// call speed, as the caller adds up thirtieths of a second to five) nor with the eight between two taps of the
-/// driver's player, so the timed frames fall alike on every step of both cycles; groups of eight fell on the same
-/// step of each tap.
-constexpr std::size_t RoundFramesPerTimed = 11;
+/// A round's frames go by in groups of this many. Every frame is stepped and its list built, as in the game, but
+/// drawing all of them on a processor would take most of the benchmark's time: of each group, only the first frame and
+/// the timed ones after it are drawn. A frame's processor time depends on the frame before it having been drawn once
+/// and waited for, which leaves the caches to the drawing, as in the game: each timed frame follows such a frame. The
+/// count shares no factor with the frames between two balls (151 at a new account's call speed, as the caller adds up
+/// thirtieths of a second to five) nor with the eight between two taps of the driver's player, so the timed frames fall
+/// alike on every step of both cycles; groups of eight fell on the same step of each tap.
+constexpr std::size_t RoundFramesPerGroup = 11;
+/// Of each group, after its first.
+constexpr std::size_t TimedPerGroup = 2;
+/// Of the groups, those whose first timed frame is drawn a second time for the floor.
+constexpr std::size_t GroupsPerFloor = 4;
 /// A second, after each screen that the benchmark opens has closed.
 constexpr int SettlingFrames = 30;
+/// Of the machine's time, that a session takes in its turn, before it gives way at the start of a round's next group
+/// of frames.
+constexpr Clock::duration Turn = std::chrono::milliseconds(2500);
+
+/// What a session says when it gives way, after which it waits for its next turn.
+constexpr std::string_view GivingWay = "giving way";
+
+/// Until a line on the input says that it is this session's turn. At the input's end, it goes on at once.
+void WaitForTurn() {
+    std::string go;
+    std::getline(std::cin, go);
+}
+
+void GiveWay() {
+    fmt::print("{}\n", GivingWay);
+    std::fflush(stdout);
+    WaitForTurn();
+}
 
 /// Draws the frames of a session into a window, as the game's own window does, and times the parts. A drawn frame of a
 /// round is drawn a second time from its finished list, for the floor that drawing alone sets.
@@ -66,41 +97,45 @@ public:
                 _session.Step();
                 if (time == 2) NoteOpening(Clock::now() - start);
                 UIManager::I().Close(screen, true, true);
-                // The frames that let the map settle again time nothing: only the first, in which the screen goes,
-                // and the last, before the next opening, are drawn.
-                _settlingFrames = SettlingFrames - 1;
+                // The frames that let the map settle again time nothing.
+                _settlingFrames = SettlingFrames;
                 _session.Step(SettlingFrames);
             }
         }
     }
 
-    void Report(benchmark::State& state) {
+    Figures Report() {
         if (_roundFrames.empty()) throw std::runtime_error("no frame of a round was drawn");
         std::ranges::sort(_roundFrames);
         const auto percentile = [&](std::size_t percent) { return _roundFrames[_roundFrames.size() * percent / 100]; };
-        state.counters["frame_cpu_ms"] = percentile(99);
-        state.counters["frame_cpu_median_ms"] = percentile(50);
-        state.counters["frame_vs_floor"] = _wholeFrames / _resubmissions;
-        state.counters["draw_calls"] = static_cast<double>(_mostDrawCalls);
-        state.counters["screen_open_ms"] = _slowestOpening;
+        return {{"frame_cpu_ms", percentile(99)},
+                {"frame_cpu_median_ms", percentile(50)},
+                {"frame_vs_floor", _wholeFrames / _resubmissions},
+                {"draw_calls", static_cast<double>(_mostDrawCalls)},
+                {"screen_open_ms", _slowestOpening}};
     }
 
 private:
     void Run(float seconds) {
         const bool playing = IsPlaying();
-        const std::size_t inGroup = _roundFramesSeen++ % RoundFramesPerTimed;
+        const std::size_t inGroup = _roundFramesSeen++ % RoundFramesPerGroup;
         if (!playing) _roundFramesSeen = 0;
+        if (playing && inGroup == 0) {
+            ++_groupsSeen;
+            // Before the first drawn frame of a group, as nothing is on its way then. The other sessions leave the
+            // caches to themselves, so the group after a turn is not timed.
+            _groupAfterTurn = Clock::now() - _turnStart >= Turn;
+            if (_groupAfterTurn) {
+                GiveWay();
+                _turnStart = Clock::now();
+            }
+        }
         const auto start = Clock::now();
         const double startCpu = ThreadCpuSeconds();
         Scene::Current().Step(seconds);
         const DrawList& list = _renderer.BuildList();
         const double builtCpu = ThreadCpuSeconds();
-        // The list's new pictures wait for the next drawn frame. A frame that makes, shows, hides or ends a screen, or
-        // that one is on its way in, is drawn, so that every opening is timed in drawn frames.
-        const bool settling = !playing && _settlingFrames > 0 && _settlingFrames--;
-        const bool timed = playing && inGroup == 1;
-        const bool drawn = (playing ? inGroup <= 1 : !settling) || ScreensChange();
-        if (drawn) {
+        if (IsDrawn(playing, inGroup)) {
             _renderer.Submit();
             _renderer.WaitUntilDrawn();
         }
@@ -109,12 +144,29 @@ private:
         if (!playing) return;
 
         _mostDrawCalls = std::max(_mostDrawCalls, list.batches.size());
-        if (!timed) return;
+        if (inGroup == 0 || inGroup > TimedPerGroup || _groupAfterTurn) return;
+        _roundFrames.push_back((builtCpu - startCpu) * 1e3);
+        if (inGroup != 1 || _groupsSeen % GroupsPerFloor != 0) return;
         _renderer.Submit();
         _renderer.WaitUntilDrawn();
-        _roundFrames.push_back((builtCpu - startCpu) * 1e3);
         _wholeFrames += Milliseconds(end - start);
         _resubmissions += Milliseconds(Clock::now() - end);
+    }
+
+    /// The list's new pictures wait for the next drawn frame. A frame that makes, shows, hides or ends a screen, or in
+    /// which one is on its way, is drawn, so that every opening is timed in drawn frames. Outside a round, of the
+    /// second that settles the map after a screen the benchmark closed only the last frame is drawn, before the next
+    /// opening, and of the other frames one in a group's length.
+    bool IsDrawn(bool playing, std::size_t inGroup) {
+        bool drawn = false;
+        if (playing) {
+            drawn = inGroup <= TimedPerGroup;
+        } else if (_settlingFrames > 0) {
+            drawn = --_settlingFrames == 0;
+        } else {
+            drawn = _otherFramesSeen++ % RoundFramesPerGroup == 0;
+        }
+        return ScreensChange() || drawn;
     }
 
     /// Whether a screen has been made, shown or hidden since the last frame, or is on its way.
@@ -142,8 +194,6 @@ private:
             // made a frame or more before it is shown.
             const bool isNew = instance != _instances[name];
             opening = made && !isShown && (isNew || underWay) ? opening + frame : Clock::duration{};
-            // The frames after a screen that the game opens meanwhile are drawn, as they are after every other.
-            if (made && isNew) _settlingFrames = 0;
             _instances[name] = instance;
             _shown[name] = isShown;
         }
@@ -165,22 +215,91 @@ private:
     double _slowestOpening = 0;
     /// Of the round's frames since the last that was not one.
     std::size_t _roundFramesSeen = 0;
-    /// Of those that follow the closing of a screen, left to go by undrawn.
+    /// Of those that follow the closing of a screen, still to go by.
     int _settlingFrames = 0;
+    /// Of the frames outside a round and outside those.
+    std::size_t _otherFramesSeen = 0;
+    Clock::time_point _turnStart = Clock::now();
+    /// Of a round's groups of frames, over the session.
+    std::size_t _groupsSeen = 0;
+    bool _groupAfterTurn = false;
 };
 
-/// Six-card rounds in the first room, played by taps and drawn into a window, and then every screen opened.
+struct Played {
+    Figures figures;
+    /// Empty when the session played to its end.
+    std::string failure;
+};
+
+/// Plays the sessions in processes of their own, which take turns, one at a time. A process that has played a
+/// session keeps its heap as the session left it, larger and more scattered, and the frames of each later session
+/// there were slower than the one before. The machine's own speed changes by a tenth and more within half a minute:
+/// in turns, a slower stretch falls on every session alike.
+std::vector<Played> PlayInTurns(int count) {
+    std::vector<std::unique_ptr<ChildProcess>> sessions;
+    for (int session = 0; session < count; ++session) {
+        sessions.push_back(std::make_unique<ChildProcess>(ProgramFolder() / "bingo-bench",
+                                                          std::vector{std::string(WindowSessionFlag)}));
+    }
+    std::vector<Played> played(count);
+    for (bool anyLeft = true; anyLeft;) {
+        anyLeft = false;
+        for (int turn = 0; turn < count; ++turn) {
+            if (!sessions[turn]) continue;
+            ChildProcess& session = *sessions[turn];
+            session.WriteLine("go");
+            std::optional<std::string> line;
+            while ((line = session.ReadOutputLine()) && *line != GivingWay) {
+                std::istringstream words(*line);
+                std::string name;
+                double value = 0;
+                if (words >> name >> value) played[turn].figures[name] = value;
+            }
+            if (line) {
+                anyLeft = true;
+                continue;
+            }
+            if (session.Wait() != 0) played[turn].failure = "the session failed";
+            sessions[turn].reset();
+        }
+    }
+    return played;
+}
+
+/// Of the sessions played in turns, those whose figures are still to be reported, one in each repetition.
+std::vector<Played> unreported;
+
 void SixCardRounds(benchmark::State& state) {
     MeasureOnce(state, [&] {
-        GameSession session(SkipTutorial);
-        FrameRecorder recorder(session);
-        session.WaitForMap();
-        Autoplayer(session, 1, 6).Play(2);
-        recorder.OpenEveryScreen();
-        recorder.Report(state);
+        if (unreported.empty()) unreported = PlayInTurns(TimedRepetitions);
+        const Played played = std::move(unreported.back());
+        unreported.pop_back();
+        if (!played.failure.empty()) throw std::runtime_error(played.failure);
+        for (const auto& [name, value] : played.figures) state.counters[name] = value;
     });
 }
 BENCHMARK(SixCardRounds)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealTime();
 
 }  // namespace
+
+int PlayWindowSession() {
+    try {
+        WaitForTurn();
+        Figures figures;
+        {
+            GameSession session(SkipTutorial);
+            FrameRecorder recorder(session);
+            session.WaitForMap();
+            Autoplayer(session, 1, 6).Play(2);
+            recorder.OpenEveryScreen();
+            figures = recorder.Report();
+        }
+        for (const auto& [name, value] : figures) fmt::print("{} {}\n", name, value);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bingo-bench: {}\n", error.what());
+        return 1;
+    }
+}
+
 }  // namespace velmor

@@ -1,6 +1,8 @@
 // Runs the benchmarks and prints the figures that they report, in a fixed order: one "name value" line each, the
 // median of its measurements, and for a figure measured more than once a "name_spread min max" line after it.
 
+#include "WindowSession.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
@@ -45,6 +47,7 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     // Without a display the window is drawn off the screen, by the same renderer.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
+    if (argc == 2 && argv[1] == velmor::WindowSessionFlag) return velmor::PlayWindowSession();
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
