@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -43,39 +45,46 @@ bool IsPlaying() {
 
 /// A round's frames go by in groups of this many. Every frame is stepped and its list built, as in the game, but
 /// drawing all of them on a processor would take most of the benchmark's time: of each group, only the first frame and
-/// the timed ones after it are drawn. A frame's processor time depends on the frame before it having been drawn once
-/// and waited for, which leaves the caches to the drawing, as in the game: each timed frame follows such a frame. The
+/// the timed ones after it are drawn. A frame's processor time depends on the frame before it having been drawn and
+/// waited for, which leaves the caches to the drawing, as in the game: each timed frame follows such a frame. The
 /// count shares no factor with the frames between two balls (151 at a new account's call speed, as the caller adds up
 /// thirtieths of a second to five) nor with the eight between two taps of the driver's player, so the timed frames fall
 /// alike on every step of both cycles; groups of eight fell on the same step of each tap.
 constexpr std::size_t RoundFramesPerGroup = 11;
 /// Of each group, after its first.
 constexpr std::size_t TimedPerGroup = 2;
-/// Of the groups, those whose first timed frame is drawn a second time for the floor.
+/// One group in this many has its first timed frame drawn a second time, for the floor that drawing alone sets.
 constexpr std::size_t GroupsPerFloor = 4;
 /// A second, after each screen that the benchmark opens has closed.
 constexpr int SettlingFrames = 30;
-/// Of the machine's time, that a session takes in its turn, before it gives way at the start of a round's next group
-/// of frames.
+/// Of the machine's time, that a session takes in its turn. It then gives way at the start of a round's next group of
+/// frames, or before its next screen in `OpenEveryScreen`, whichever comes first; not while a screen is on its way.
 constexpr Clock::duration Turn = std::chrono::milliseconds(2500);
 
 /// What a session says when it gives way, after which it waits for its next turn.
 constexpr std::string_view GivingWay = "giving way";
 
-/// Until a line on the input says that it is this session's turn. At the input's end, it goes on at once.
+/// Where a session speaks to the benchmark that runs it; its standard output goes to the error stream.
+std::FILE* toBenchmark = stdout;
+
+/// Until a line on the input says that it is this session's turn. Without one the benchmark is gone, and so is the
+/// session.
 void WaitForTurn() {
     std::string go;
-    std::getline(std::cin, go);
+    if (!std::getline(std::cin, go)) std::_Exit(1);
 }
 
 void GiveWay() {
-    fmt::print("{}\n", GivingWay);
-    std::fflush(stdout);
+    fmt::print(toBenchmark, "{}\n", GivingWay);
+    std::fflush(toBenchmark);
     WaitForTurn();
 }
 
-/// Draws the frames of a session into a window, as the game's own window does, and times the parts. A drawn frame of a
-/// round is drawn a second time from its finished list, for the floor that drawing alone sets.
+/// The names of the figures that a session reports.
+constexpr std::string_view FigureNames[] = {"frame_cpu_ms", "frame_cpu_median_ms", "frame_vs_floor", "draw_calls",
+                                            "screen_open_ms"};
+
+/// Draws the frames of a session into a window, as the game's own window does, and times the parts.
 class FrameRecorder {
 public:
     explicit FrameRecorder(GameSession& session) : _session(session) {
@@ -91,6 +100,8 @@ public:
     void OpenEveryScreen() {
         for (const auto& [name, screen] : ScreensByName()) {
             if (std::ranges::find(OnlyInTheirFlow, name) != std::end(OnlyInTheirFlow)) continue;
+            // The first opening, untimed, takes the caches back from the other sessions.
+            if (TurnIsOver()) TakeTurns();
             for (int time = 1; time <= 2; ++time) {
                 const auto start = Clock::now();
                 if (!UIManager::I().OpenUISync(screen)) break;
@@ -106,6 +117,7 @@ public:
 
     Figures Report() {
         if (_roundFrames.empty()) throw std::runtime_error("no frame of a round was drawn");
+        if (_resubmissions == 0) throw std::runtime_error("no frame of a round was drawn again for the floor");
         std::ranges::sort(_roundFrames);
         const auto percentile = [&](std::size_t percent) { return _roundFrames[_roundFrames.size() * percent / 100]; };
         return {{"frame_cpu_ms", percentile(99)},
@@ -122,20 +134,17 @@ private:
         if (!playing) _roundFramesSeen = 0;
         if (playing && inGroup == 0) {
             ++_groupsSeen;
-            // Before the first drawn frame of a group, as nothing is on its way then. The other sessions leave the
-            // caches to themselves, so the group after a turn is not timed.
-            _groupAfterTurn = Clock::now() - _turnStart >= Turn;
-            if (_groupAfterTurn) {
-                GiveWay();
-                _turnStart = Clock::now();
-            }
+            // Before the first drawn frame of a group. The other sessions leave the caches to themselves, so the
+            // group after a turn is not timed.
+            _groupAfterTurn = TurnIsOver();
+            if (_groupAfterTurn) TakeTurns();
         }
         const auto start = Clock::now();
         const double startCpu = ThreadCpuSeconds();
         Scene::Current().Step(seconds);
         const DrawList& list = _renderer.BuildList();
         const double builtCpu = ThreadCpuSeconds();
-        if (IsDrawn(playing, inGroup)) {
+        if (IsDrawn(playing, inGroup, list)) {
             _renderer.Submit();
             _renderer.WaitUntilDrawn();
         }
@@ -153,11 +162,11 @@ private:
         _resubmissions += Milliseconds(Clock::now() - end);
     }
 
-    /// The list's new pictures wait for the next drawn frame. A frame that makes, shows, hides or ends a screen, or in
-    /// which one is on its way, is drawn, so that every opening is timed in drawn frames. Outside a round, of the
-    /// second that settles the map after a screen the benchmark closed only the last frame is drawn, before the next
-    /// opening, and of the other frames one in a group's length.
-    bool IsDrawn(bool playing, std::size_t inGroup) {
+    /// A frame that makes, shows, hides or ends a screen, or in which one is on its way, is drawn, so that every
+    /// opening is timed in drawn frames. Outside a round, so is a frame with new pictures, which would otherwise wait
+    /// for the next drawn frame; of the second that settles the map after a screen the benchmark closed, the last
+    /// frame, before the next opening; and of the other frames one in a group's length.
+    bool IsDrawn(bool playing, std::size_t inGroup, const DrawList& list) {
         bool drawn = false;
         if (playing) {
             drawn = inGroup <= TimedPerGroup;
@@ -166,7 +175,19 @@ private:
         } else {
             drawn = _otherFramesSeen++ % RoundFramesPerGroup == 0;
         }
+        if (!playing && !list.atlas.PagesUploadedTo().empty()) drawn = true;
         return ScreensChange() || drawn;
+    }
+
+    bool TurnIsOver() const {
+        if (Clock::now() - _turnStart < Turn) return false;
+        return std::ranges::all_of(_openingSoFar,
+                                   [](const auto& opening) { return opening.second == Clock::duration{}; });
+    }
+
+    void TakeTurns() {
+        GiveWay();
+        _turnStart = Clock::now();
     }
 
     /// Whether a screen has been made, shown or hidden since the last frame, or is on its way.
@@ -260,6 +281,10 @@ std::vector<Played> PlayInTurns(int count) {
                 continue;
             }
             if (session.Wait() != 0) played[turn].failure = "the session failed";
+            for (const std::string_view name : FigureNames) {
+                if (played[turn].failure.empty() && !played[turn].figures.contains(std::string(name)))
+                    played[turn].failure = fmt::format("the session reported no {}", name);
+            }
             sessions[turn].reset();
         }
     }
@@ -283,6 +308,9 @@ BENCHMARK(SixCardRounds)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealT
 }  // namespace
 
 int PlayWindowSession() {
+    // Nothing that the game or its libraries print can then be taken for a word of the session's own.
+    toBenchmark = fdopen(dup(STDOUT_FILENO), "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
     try {
         WaitForTurn();
         Figures figures;
@@ -294,7 +322,8 @@ int PlayWindowSession() {
             recorder.OpenEveryScreen();
             figures = recorder.Report();
         }
-        for (const auto& [name, value] : figures) fmt::print("{} {}\n", name, value);
+        for (const auto& [name, value] : figures) fmt::print(toBenchmark, "{} {}\n", name, value);
+        std::fflush(toBenchmark);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bingo-bench: {}\n", error.what());

@@ -1,5 +1,6 @@
 // Runs the benchmarks and prints the figures that they report, in a fixed order: one "name value" line each, the
-// median of its measurements, and for a figure measured more than once a "name_spread min max" line after it.
+// median of its measurements, and for a figure measured more than once a "name_spread min max" line after it. With
+// the window session's flag alone, plays one of the window benchmark's sessions instead.
 
 #include "WindowSession.h"
 
@@ -7,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     // Without a display the window is drawn off the screen, by the same renderer.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
     if (argc == 2 && argv[1] == velmor::WindowSessionFlag) return velmor::PlayWindowSession();
+    // A session that has ended shows as the end of its output, not as the end of the benchmarks.
+    signal(SIGPIPE, SIG_IGN);
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
