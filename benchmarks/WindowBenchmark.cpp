@@ -44,15 +44,16 @@ bool IsPlaying() {
 }
 
 /// A round's frames go by in groups of this many. Every frame is stepped and its list built, as in the game, but
-/// drawing all of them on a processor would take most of the benchmark's time: of each group, only the first frame and
-/// the timed ones after it are drawn. A frame's processor time depends on the frame before it having been drawn and
-/// waited for, which leaves the caches to the drawing, as in the game: each timed frame follows such a frame. The
+/// drawing all of them on a processor would take most of the benchmark's time: of each group, only the frames before
+/// the last timed one are drawn. A frame's processor time depends on the frame before it having been drawn and waited
+/// for, which leaves the caches to the drawing, as in the game: each timed frame follows such a frame. The
 /// count shares no factor with the frames between two balls (151 at a new account's call speed, as the caller adds up
 /// thirtieths of a second to five) nor with the eight between two taps of the driver's player, so the timed frames fall
 /// alike on every step of both cycles; groups of eight fell on the same step of each tap.
 constexpr std::size_t RoundFramesPerGroup = 11;
-/// Of each group, after its first.
-constexpr std::size_t TimedPerGroup = 2;
+/// Of each group, after its first. The last of them is not drawn: what it times ends before drawing begins.
+constexpr std::size_t TimedPerGroup = 3;
+static_assert(TimedPerGroup >= 2, "the floor draws the first timed frame again");
 /// One group in this many has its first timed frame drawn a second time, for the floor that drawing alone sets.
 constexpr std::size_t GroupsPerFloor = 4;
 /// A second, after each screen that the benchmark opens has closed.
@@ -169,7 +170,7 @@ private:
     bool IsDrawn(bool playing, std::size_t inGroup, const DrawList& list) {
         bool drawn = false;
         if (playing) {
-            drawn = inGroup <= TimedPerGroup;
+            drawn = inGroup < TimedPerGroup;
         } else if (_settlingFrames > 0) {
             drawn = --_settlingFrames == 0;
         } else {
