@@ -51,7 +51,8 @@ bool IsPlaying() {
 /// thirtieths of a second to five) nor with the eight between two taps of the driver's player, so the timed frames fall
 /// alike on every step of both cycles; groups of eight fell on the same step of each tap.
 constexpr std::size_t RoundFramesPerGroup = 11;
-/// Of each group, after its first. The last of them is not drawn: what it times ends before drawing begins.
+/// Of each group, after its first. The last of them is drawn only when a screen changes in it: what it times ends
+/// before drawing begins.
 constexpr std::size_t TimedPerGroup = 3;
 static_assert(TimedPerGroup >= 2, "the floor draws the first timed frame again");
 /// One group in this many has its first timed frame drawn a second time, for the floor that drawing alone sets.
