@@ -63,7 +63,7 @@ void Component::SyncWithNode() {
     }
     const bool shouldRun = !_dying && _enabled && _node->IsActiveInTree();
     if (std::exchange(_running, shouldRun) == shouldRun) return;
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*_node);
     RunHook(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 
@@ -71,7 +71,7 @@ void Component::RunFinalHooks() {
     if (std::exchange(_dying, true)) return;
     StopAllRoutines();
     if (std::exchange(_running, false)) {
-        Scene::ShapeChanged();
+        Scene::ShapeChanged(*_node);
         RunHook(&Component::OnDisable);
     }
     if (_created) RunHook(&Component::OnDestroy);

@@ -90,7 +90,12 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(_active, active) != active) Scene::ShapeChanged();
+    if (std::exchange(_active, active) != active) {
+        // A plan made while it was inactive has no part for it, and one made while it was active has no use for
+        // it.
+        _placeInPlan.plan = nullptr;
+        Scene::ShapeChanged(*this);
+    }
     RefreshActivity();
 }
 
@@ -136,13 +141,14 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
 
 void Node::Adopt(std::unique_ptr<Node> child) {
     child->_parent = this;
+    child->_placeInPlan.plan = nullptr;
     child->Invalidate();
     _children.push_back(std::move(child));
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*this);
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*_parent);
     return TakeOut(std::exchange(_parent, nullptr)->_children, this);
 }
 
@@ -180,7 +186,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Require(_parent)._children;
     std::unique_ptr<Node> self = TakeOut(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, SizeOf(siblings)), std::move(self));
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*_parent);
 }
 
 void Node::SetAsLastSibling() {
@@ -200,13 +206,13 @@ Component& Node::Attach(const ComponentType& type) {
     component._type = &type;
     component._drawPart = type.shapesDrawing || component.AsGraphic();
     if (component._drawPart && _components.size() <= 32) _drawParts |= 1u << (_components.size() - 1);
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*this);
     return component;
 }
 
 void Node::Release(Component& component) {
     Scene::Current().Bury(TakeOut(_components, &component));
-    Scene::ShapeChanged();
+    Scene::ShapeChanged(*this);
     _drawParts = 0;
     for (std::size_t i = 0; i < std::min<std::size_t>(_components.size(), 32); ++i) {
         if (_components[i]->_drawPart) _drawParts |= 1u << i;

@@ -11,6 +11,8 @@
 
 namespace velmor {
 
+class DrawPlan;
+
 /// Whether a search also looks at inactive nodes.
 enum class Inactive { Skip, Include };
 
@@ -85,6 +87,9 @@ public:
 
     /// For walks that change nothing.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether the drawing walk would pass through this subtree differently from when the scene's shape epoch
+    /// `epoch` closed (`Scene::CloseShapeEpoch`).
+    bool ShapeChangedSince(std::uint64_t epoch) const { return _shapeChangedIn > epoch; }
     /// Bit i: whether component i draws, or changes how what lies below is drawn. From the 33rd on, all count.
     std::uint32_t DrawParts() const { return _drawParts; }
     const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return _children; }
@@ -148,6 +153,7 @@ public:
 private:
     friend class Component;
     friend class Scene;
+    friend class DrawPlan;
 
     struct Placement {
         Vec2 anchoredPosition;
@@ -195,6 +201,18 @@ private:
     bool _activeInTree = false;
     bool _dying = false;
     std::uint32_t _drawParts = 0;
+    /// The scene's shape epoch in which this subtree last changed shape. When a node has it, so does its parent.
+    std::uint64_t _shapeChangedIn = 0;
+
+    /// Where a kept draw plan last found this subtree, which it may then copy instead of walking it again: in
+    /// each of the plan's three lists, the part's offset from the start of the parent's part, and its length.
+    /// Forgotten when the node gets a parent or is activated or deactivated.
+    struct PlaceInPlan {
+        const DrawPlan* plan = nullptr;
+        std::array<std::uint32_t, 3> offset{};
+        std::array<std::uint32_t, 3> length{};
+    };
+    mutable PlaceInPlan _placeInPlan;
 
     Placement _place;
     mutable bool _stale = true;  // if so, then so is everything below

@@ -139,8 +139,11 @@ void Scene::Clear() {
     }
 }
 
-void Scene::ShapeChanged() {
+void Scene::ShapeChanged(Node& where) {
     if (current) ++current->_shapeVersion;
+    // What was marked in this epoch has its ancestors marked already.
+    for (Node* node = &where; node && node->_shapeChangedIn != shapeEpoch; node = node->_parent)
+        node->_shapeChangedIn = shapeEpoch;
 }
 
 void Scene::Enlist(Component& component) {

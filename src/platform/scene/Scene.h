@@ -88,6 +88,10 @@ public:
     /// a child added, removed or moved, a component added or taken off, or one starting or stopping running.
     /// Placements and the components' values leave it alone.
     std::uint64_t ShapeVersion() const { return _shapeVersion; }
+    /// Ends the epoch in which shape changes are now noted, and gives it: a later change counts as one after it
+    /// (`Node::ShapeChangedSince`). Epochs are shared by all scenes, so a walk may end one without another
+    /// walk missing what changed in it.
+    static std::uint64_t CloseShapeEpoch() { return shapeEpoch++; }
     /// The parent of nodes that are only there to be copied. Nothing below it is ever active.
     Node& Shelf() const { return *_shelf; }
 
@@ -95,8 +99,8 @@ private:
     friend class Component;
     friend class Node;
 
-    /// Of the current scene, if any.
-    static void ShapeChanged();
+    /// Below `where`, which stands in the current scene, if any.
+    static void ShapeChanged(Node& where);
     void Enlist(Component& component);
     void Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move(dead)); }
     Ref<RunningRoutine> StartRoutine(Routine routine, Component& owner);
@@ -127,6 +131,8 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     std::uint64_t _shapeVersion = 0;
+    /// The epoch in which shape changes are now noted. The first one follows every node's.
+    static inline std::uint64_t shapeEpoch = 1;
 };
 
 inline const FrameTime& Time() {
