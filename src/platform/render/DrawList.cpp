@@ -171,18 +171,21 @@ std::size_t DrawList::FirstSeen(const Affine& worldToPixels) {
 
 bool DrawList::HidesTheScreen(const OrderedGraphic& item, const Affine& worldToPixels) const {
     // An opaque upright rectangle as two triangles, over the whole screen and unclipped there, such as a backdrop.
-    if (item.state.alpha < 1 || item.graphic->material || item.graphic->GetColor().a < 1) return false;
+    // Most graphics lie in a clip smaller than the screen, or in a faded group: that is told from the state alone,
+    // before the graphic's memory is touched.
+    const Rect screen{0, 0, size.x, size.y};
+    const auto holdsScreen = [&](const Rect& area) {
+        return area.Contains(screen.Min()) && area.Contains(screen.Max());
+    };
+    if (item.state.alpha < 1) return false;
+    if (item.state.clip && !holdsScreen(worldToPixels.Bounds(*item.state.clip))) return false;
+    if (item.graphic->material || item.graphic->GetColor().a < 1) return false;
     // What has changed since the last frame waits for a later look: building it here would build it twice.
     const Graphic::Drawing* built = item.graphic->BuiltDrawing();
     if (!built) return false;
     const Graphic::Drawing& drawing = *built;
     const Mesh& quad = drawing.mesh;
     if (quad.vertices.size() != 4 || quad.indices.size() != 6) return false;
-    const Rect screen{0, 0, size.x, size.y};
-    const auto holdsScreen = [&](const Rect& area) {
-        return area.Contains(screen.Min()) && area.Contains(screen.Max());
-    };
-    if (item.state.clip && !holdsScreen(worldToPixels.Bounds(*item.state.clip))) return false;
 
     const Affine toPixels = worldToPixels * item.graphic->MeshToWorld();
     std::array<Vec2, 4> corners;
