@@ -265,9 +265,14 @@ std::vector<Played> PlayInTurns(int count) {
                                                           std::vector{std::string(WindowSessionFlag)}));
     }
     std::vector<Played> played(count);
-    for (bool anyLeft = true; anyLeft;) {
+    // Each cycle of turns begins with the next session. When every cycle began with the same one, each session ran
+    // slower than the one that followed it, the first by as much as a tenth more than the last, and so it was again
+    // with the order reversed: which session it is does not matter, its place in the cycle does.
+    bool anyLeft = true;
+    for (int cycle = 0; anyLeft; ++cycle) {
         anyLeft = false;
-        for (int turn = 0; turn < count; ++turn) {
+        for (int place = 0; place < count; ++place) {
+            const int turn = (cycle + place) % count;
             if (!sessions[turn]) continue;
             ChildProcess& session = *sessions[turn];
             session.WriteLine("go");
