@@ -67,7 +67,7 @@ private:
 
     bool _keeps = true;
     std::optional<std::uint64_t> _shape;
-    /// The scene's shape epoch that ended with the last walk.
+    /// The shape epoch that ended with the last walk.
     std::uint64_t _epoch = 0;
     /// The first stands for the top, which inherits nothing.
     std::vector<Entry> _entries;

@@ -87,8 +87,8 @@ public:
 
     /// For walks that change nothing.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// Whether the drawing walk would pass through this subtree differently from when the scene's shape epoch
-    /// `epoch` closed (`Scene::CloseShapeEpoch`).
+    /// Whether the drawing walk would pass through this subtree differently from when the shape epoch `epoch` closed
+    /// (`Scene::CloseShapeEpoch`).
     bool ShapeChangedSince(std::uint64_t epoch) const { return _shapeChangedIn > epoch; }
     /// Bit i: whether component i draws, or changes how what lies below is drawn. From the 33rd on, all count.
     std::uint32_t DrawParts() const { return _drawParts; }
@@ -201,7 +201,7 @@ private:
     bool _activeInTree = false;
     bool _dying = false;
     std::uint32_t _drawParts = 0;
-    /// The scene's shape epoch in which this subtree last changed shape. When a node has it, so does its parent.
+    /// The shape epoch in which this subtree last changed shape. When a node has it, so does its parent.
     std::uint64_t _shapeChangedIn = 0;
 
     /// Where a kept draw plan last found this subtree, which it may then copy instead of walking it again: in
