@@ -87,8 +87,8 @@ public:
 
     /// For walks that change nothing.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// Whether the drawing walk would pass through this subtree differently from when the shape epoch `epoch` closed
-    /// (`Scene::CloseShapeEpoch`).
+    /// Whether anything in this subtree that the drawing walk reads (its nodes' activity, children and components,
+    /// and whether those run) has changed since the shape epoch `epoch` closed (`Scene::CloseShapeEpoch`).
     bool ShapeChangedSince(std::uint64_t epoch) const { return _shapeChangedIn > epoch; }
     /// Bit i: whether component i draws, or changes how what lies below is drawn. From the 33rd on, all count.
     std::uint32_t DrawParts() const { return _drawParts; }
