@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "MeasureOnce.h"
@@ -15,20 +16,26 @@ constexpr int RoomCount = 11;
 constexpr int RoundsPerRoom = 10;
 constexpr int Rounds = 200;
 
-/// From starting the game's program, with a new account, to its first drawn frame.
+/// From starting the game's program, with a new account, to its first drawn frame, in milliseconds.
+double StartToFirstFrame() {
+    const TempDataFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess game(ProgramFolder() / "bingo-velmor",
+                      {"--data-dir", folder.dataFolder, "--seed", "1", "--report-first-frame"}, true);
+    while (true) {
+        const auto line = game.ReadErrorLine();
+        if (!line) throw std::runtime_error("the game ended before it drew a frame");
+        if (line->ends_with("the first frame is drawn")) break;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void FirstFrame(benchmark::State& state) {
+    // The first start after other work is the slowest of a run more often than not, so one untimed start goes first.
+    static bool warmedUp = false;
     MeasureOnce(state, [&] {
-        const TempDataFolder folder;
-        const auto start = std::chrono::steady_clock::now();
-        ChildProcess game(ProgramFolder() / "bingo-velmor",
-                          {"--data-dir", folder.dataFolder, "--seed", "1", "--report-first-frame"}, true);
-        while (true) {
-            const auto line = game.ReadErrorLine();
-            if (!line) throw std::runtime_error("the game ended before it drew a frame");
-            if (line->ends_with("the first frame is drawn")) break;
-        }
-        state.counters["first_frame_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!std::exchange(warmedUp, true)) StartToFirstFrame();
+        state.counters["first_frame_ms"] = StartToFirstFrame();
     });
 }
 // A start is short and its time varies most, so it is taken more often.

@@ -3,18 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <map>
-#include <memory>
-#include <sstream>
 
-#include "ChildProcess.h"
 #include "GameSession.h"
 #include "MeasureOnce.h"
+#include "SessionTurns.h"
 #include "ThreadClock.h"
 #include "app/defines/UITypeDefine.h"
 #include "bingo/engine/BingoEngine.h"
@@ -31,9 +26,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
-
-/// Of a session, by name.
-using Figures = std::map<std::string, double>;
 
 /// Screens that open only from within their own flow, with the data it gives them.
 constexpr std::string_view OnlyInTheirFlow[] = {"GameMain", "QuestFinihTipUI"};
@@ -63,25 +55,6 @@ constexpr int SettlingFrames = 30;
 /// frames, or before its next screen in `OpenEveryScreen`, whichever comes first; not while a screen is on its way.
 constexpr Clock::duration Turn = std::chrono::milliseconds(2500);
 
-/// What a session says when it gives way, after which it waits for its next turn.
-constexpr std::string_view GivingWay = "giving way";
-
-/// Where a session speaks to the benchmark that runs it; its standard output goes to the error stream.
-std::FILE* toBenchmark = stdout;
-
-/// Until a line on the input says that it is this session's turn. Without one the benchmark is gone, and so is the
-/// session.
-void WaitForTurn() {
-    std::string go;
-    if (!std::getline(std::cin, go)) std::_Exit(1);
-}
-
-void GiveWay() {
-    fmt::print(toBenchmark, "{}\n", GivingWay);
-    std::fflush(toBenchmark);
-    WaitForTurn();
-}
-
 /// The names of the figures that a session reports.
 constexpr std::string_view FigureNames[] = {"frame_cpu_ms", "frame_cpu_median_ms", "frame_vs_floor", "draw_calls",
                                             "screen_open_ms"};
@@ -89,7 +62,7 @@ constexpr std::string_view FigureNames[] = {"frame_cpu_ms", "frame_cpu_median_ms
 /// Draws the frames of a session into a window, as the game's own window does, and times the parts.
 class FrameRecorder {
 public:
-    explicit FrameRecorder(GameSession& session) : _session(session) {
+    FrameRecorder(GameSession& session, SessionTurns& turns) : _session(session), _turns(turns) {
         Scene::Current().screenSize = _renderer.PixelSize();
         session.runFrame = [this](float seconds) { Run(seconds); };
     }
@@ -103,7 +76,7 @@ public:
         for (const auto& [name, screen] : ScreensByName()) {
             if (std::ranges::find(OnlyInTheirFlow, name) != std::end(OnlyInTheirFlow)) continue;
             // The first opening, untimed, takes the caches back from the other sessions.
-            if (TurnIsOver()) TakeTurns();
+            if (TurnIsOver()) _turns.GiveWay();
             for (int time = 1; time <= 2; ++time) {
                 const auto start = Clock::now();
                 if (!UIManager::I().OpenUISync(screen)) break;
@@ -139,7 +112,7 @@ private:
             // Before the first drawn frame of a group. The other sessions leave the caches to themselves, so the
             // group after a turn is not timed.
             _groupAfterTurn = TurnIsOver();
-            if (_groupAfterTurn) TakeTurns();
+            if (_groupAfterTurn) _turns.GiveWay();
         }
         const auto start = Clock::now();
         const double startCpu = ThreadCpuSeconds();
@@ -182,14 +155,9 @@ private:
     }
 
     bool TurnIsOver() const {
-        if (Clock::now() - _turnStart < Turn) return false;
+        if (!_turns.TurnIsUp()) return false;
         return std::ranges::all_of(_openingSoFar,
                                    [](const auto& opening) { return opening.second == Clock::duration{}; });
-    }
-
-    void TakeTurns() {
-        GiveWay();
-        _turnStart = Clock::now();
     }
 
     /// Whether a screen has been made, shown or hidden since the last frame, or is on its way.
@@ -225,6 +193,7 @@ private:
     void NoteOpening(Clock::duration duration) { _slowestOpening = std::max(_slowestOpening, Milliseconds(duration)); }
 
     GameSession& _session;
+    SessionTurns& _turns;
     WindowRenderer _renderer{"Bingo Velmor", ReferenceSize};
     std::vector<double> _roundFrames;
     double _wholeFrames = 0;
@@ -242,95 +211,32 @@ private:
     int _settlingFrames = 0;
     /// Of the frames outside a round and outside those.
     std::size_t _otherFramesSeen = 0;
-    Clock::time_point _turnStart = Clock::now();
     /// Of a round's groups of frames, over the session.
     std::size_t _groupsSeen = 0;
     bool _groupAfterTurn = false;
 };
 
-struct Played {
-    Figures figures;
-    /// Empty when the session played to its end.
-    std::string failure;
-};
-
-/// Plays the sessions in processes of their own, which take turns, one at a time. A process that has played a
-/// session keeps its heap as the session left it, larger and more scattered, and the frames of each later session
-/// there were slower than the one before. The machine's own speed changes by a tenth and more within half a minute:
-/// in turns, a slower stretch falls on every session alike.
-std::vector<Played> PlayInTurns(int count) {
-    std::vector<std::unique_ptr<ChildProcess>> sessions;
-    for (int session = 0; session < count; ++session) {
-        sessions.push_back(std::make_unique<ChildProcess>(ProgramFolder() / "bingo-bench",
-                                                          std::vector{std::string(WindowSessionFlag)}));
-    }
-    std::vector<Played> played(count);
-    // Each cycle of turns begins with the next session. When every cycle began with the same one, each session ran
-    // slower than the one that followed it, the first by as much as a tenth more than the last, and so it was again
-    // with the order reversed: which session it is does not matter, its place in the cycle does.
-    bool anyLeft = true;
-    for (int cycle = 0; anyLeft; ++cycle) {
-        anyLeft = false;
-        for (int place = 0; place < count; ++place) {
-            const int turn = (cycle + place) % count;
-            if (!sessions[turn]) continue;
-            ChildProcess& session = *sessions[turn];
-            session.WriteLine("go");
-            std::optional<std::string> line;
-            while ((line = session.ReadOutputLine()) && *line != GivingWay) {
-                std::istringstream words(*line);
-                std::string name;
-                double value = 0;
-                if (words >> name >> value) played[turn].figures[name] = value;
-            }
-            if (line) {
-                anyLeft = true;
-                continue;
-            }
-            if (session.Wait() != 0) played[turn].failure = "the session failed";
-            for (const std::string_view name : FigureNames) {
-                if (played[turn].failure.empty() && !played[turn].figures.contains(std::string(name)))
-                    played[turn].failure = fmt::format("the session reported no {}", name);
-            }
-            sessions[turn].reset();
-        }
-    }
-    return played;
-}
-
-/// Of the sessions played in turns, those whose figures are still to be reported, one in each repetition.
-std::vector<Played> unreported;
-
 void SixCardRounds(benchmark::State& state) {
-    MeasureOnce(state, [&] {
-        if (unreported.empty()) unreported = PlayInTurns(TimedRepetitions);
-        const Played played = std::move(unreported.back());
-        unreported.pop_back();
-        if (!played.failure.empty()) throw std::runtime_error(played.failure);
-        for (const auto& [name, value] : played.figures) state.counters[name] = value;
-    });
+    static PlayedInTurns sessions(WindowSessionFlag, FigureNames);
+    MeasureOnce(state, [&] { sessions.ReportNext(state); });
 }
 BENCHMARK(SixCardRounds)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealTime();
 
 }  // namespace
 
 int PlayWindowSession() {
-    // Nothing that the game or its libraries print can then be taken for a word of the session's own.
-    toBenchmark = fdopen(dup(STDOUT_FILENO), "w");
-    dup2(STDERR_FILENO, STDOUT_FILENO);
+    SessionTurns turns(Turn);
     try {
-        WaitForTurn();
         Figures figures;
         {
             GameSession session(SkipTutorial);
-            FrameRecorder recorder(session);
+            FrameRecorder recorder(session, turns);
             session.WaitForMap();
             Autoplayer(session, 1, 6).Play(2);
             recorder.OpenEveryScreen();
             figures = recorder.Report();
         }
-        for (const auto& [name, value] : figures) fmt::print(toBenchmark, "{} {}\n", name, value);
-        std::fflush(toBenchmark);
+        turns.Report(figures);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bingo-bench: {}\n", error.what());

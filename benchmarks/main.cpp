@@ -1,7 +1,8 @@
 // Runs the benchmarks and prints the figures that they report, in a fixed order: one "name value" line each, the
 // median of its measurements, and for a figure measured more than once a "name_spread min max" line after it. With
-// the window session's flag alone, plays one of the window benchmark's sessions instead.
+// a session's flag alone, plays one of the window or headless benchmark's sessions instead.
 
+#include "HeadlessSession.h"
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // Without a display the window is drawn off the screen, by the same renderer.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
     if (argc == 2 && argv[1] == velmor::WindowSessionFlag) return velmor::PlayWindowSession();
+    if (argc == 2 && argv[1] == velmor::HeadlessSessionFlag) return velmor::PlayHeadlessSession();
     // A session that has ended shows as the end of its output, not as the end of the benchmarks.
     signal(SIGPIPE, SIG_IGN);
     benchmark::Initialize(&argc, argv);
