@@ -1,7 +1,6 @@
 #include "HeadlessSession.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include <chrono>
 
@@ -30,26 +29,17 @@ BENCHMARK(HeadlessAutoplay)->Iterations(1)->Repetitions(TimedRepetitions)->UseRe
 }  // namespace
 
 int PlayHeadlessSession() {
-    SessionTurns turns(Turn);
-    try {
-        Figures figures;
-        {
-            GameSession session;
-            session.runFrame = [&](float seconds) {
-                if (turns.TurnIsUp()) turns.GiveWay();
-                Scene::Current().Step(seconds);
-            };
-            const auto before = turns.OwnTime();
-            Autoplayer(session, 1, 1).Play(20);
-            const std::chrono::duration<double> wall = turns.OwnTime() - before;
-            figures["headless_speed"] = Time().realTime / wall.count();
-        }
-        turns.Report(figures);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bingo-bench: {}\n", error.what());
-        return 1;
-    }
+    return PlaySessionInTurns(Turn, [](SessionTurns& turns) {
+        GameSession session;
+        session.runFrame = [&](float seconds) {
+            if (turns.TurnIsUp()) turns.GiveWay();
+            Scene::Current().Step(seconds);
+        };
+        const auto before = turns.OwnTime();
+        Autoplayer(session, 1, 1).Play(20);
+        const std::chrono::duration<double> wall = turns.OwnTime() - before;
+        return Figures{{"headless_speed", Time().realTime / wall.count()}};
+    });
 }
 
 }  // namespace velmor

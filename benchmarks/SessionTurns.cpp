@@ -113,4 +113,15 @@ void SessionTurns::Say(std::string_view line) {
     std::fflush(_toBenchmark);
 }
 
+int PlaySessionInTurns(SessionTurns::Clock::duration turn, const std::function<Figures(SessionTurns&)>& play) {
+    SessionTurns turns(turn);
+    try {
+        turns.Report(play(turns));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bingo-bench: {}\n", error.what());
+        return 1;
+    }
+}
+
 }  // namespace velmor

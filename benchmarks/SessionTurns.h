@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -72,5 +73,9 @@ private:
     Clock::time_point _turnStart;
     Clock::duration _ownTime{};
 };
+
+/// Plays a session, in its turns, and reports the figures that `play` gives once whatever it made is gone, as a line
+/// each. Gives the program's exit status: 1 when `play` throws.
+int PlaySessionInTurns(SessionTurns::Clock::duration turn, const std::function<Figures(SessionTurns&)>& play);
 
 }  // namespace velmor

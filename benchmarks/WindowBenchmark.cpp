@@ -1,7 +1,6 @@
 #include "WindowSession.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -225,23 +224,14 @@ BENCHMARK(SixCardRounds)->Iterations(1)->Repetitions(TimedRepetitions)->UseRealT
 }  // namespace
 
 int PlayWindowSession() {
-    SessionTurns turns(Turn);
-    try {
-        Figures figures;
-        {
-            GameSession session(SkipTutorial);
-            FrameRecorder recorder(session, turns);
-            session.WaitForMap();
-            Autoplayer(session, 1, 6).Play(2);
-            recorder.OpenEveryScreen();
-            figures = recorder.Report();
-        }
-        turns.Report(figures);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bingo-bench: {}\n", error.what());
-        return 1;
-    }
+    return PlaySessionInTurns(Turn, [](SessionTurns& turns) {
+        GameSession session(SkipTutorial);
+        FrameRecorder recorder(session, turns);
+        session.WaitForMap();
+        Autoplayer(session, 1, 6).Play(2);
+        recorder.OpenEveryScreen();
+        return recorder.Report();
+    });
 }
 
 }  // namespace velmor
