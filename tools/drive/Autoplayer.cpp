@@ -13,6 +13,7 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/widgets/Button.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr float ReactionSeconds = 0.2f;
 constexpr int MostActionsPerRound = 6000;
 constexpr int MostSwipesInVain = 3;
+constexpr float MostSecondsUnderCover = 10;
 constexpr const char* Summary = "SummaryUI";
 
 /// The way past each window that asks something, in the order of preference.
@@ -59,8 +61,17 @@ void Autoplayer::Play(int rounds) {
             Act();
             _host.Wait(ReactionSeconds);
         }
+        WaitForTheCover();
         // The tutorial leads a new player into a room of its own choosing first.
         round += ClassicBingoEngine::LevelConfig->Level == _level;
+    }
+}
+
+void Autoplayer::WaitForTheCover() {
+    for (float waited = 0; TipUIManagerCtrl::I()->IsSwapScencing(); waited += ReactionSeconds) {
+        if (waited >= MostSecondsUnderCover)
+            throw std::runtime_error(fmt::format("the summary stayed under its cover; open: {}", OpenWindows()));
+        _host.Wait(ReactionSeconds);
     }
 }
 

@@ -12,11 +12,14 @@ class Autoplayer {
 public:
     Autoplayer(HeadlessHost& host, int level, int cards) : _host(host), _level(level), _cards(cards) {}
 
-    /// Returns at the summary of the last round in the room; rounds elsewhere, such as the tutorial's, do not
-    /// count. Throws when a round takes unreasonably long, or saying why the room cannot be reached.
+    /// Returns once the summary of the last round in the room shows, its cover gone; rounds elsewhere, such as the
+    /// tutorial's, do not count. Throws when a round takes unreasonably long, or saying why the room cannot be
+    /// reached.
     void Play(int rounds);
 
 private:
+    /// Until the cover that brought the summary has gone.
+    void WaitForTheCover();
     void Act();
     /// False when no node of that path is within reach.
     bool TryTap(std::string_view path);

@@ -6,6 +6,7 @@
 #include "bingo/engine/BCCDAF.h"
 #include "bingo/engine/BingoGameEvent.h"
 #include "bingo/engine/NodeSelectResult.h"
+#include "shared/core/Callback.h"
 
 namespace velmor {
 
@@ -89,7 +90,7 @@ public:
 
     /// The level that is played.
     int EngineId = 0;
-    std::function<BingoPanelPtr(int id)> OutPanelCreater;
+    Callback<BingoPanelPtr(int id)> OutPanelCreater;
     BingoPanels PanelDatas;
     bool IsAutoSelect = false;
     BingoGameState GameState = BingoGameState::None;

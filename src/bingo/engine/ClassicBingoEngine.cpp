@@ -43,7 +43,7 @@ ClassicBingoEngine::ClassicBingoEngine(int engineId) : BingoEngine(engineId) {
 void ClassicBingoEngine::PrepareCards() {
     using Numberer = velmor::PanelNumberCreater;
     CallNumberManager::I().RandomInitCallNumber(1, Numberer::HighestNumber, BallsPerRound, Numberer::NumbersPerColumn);
-    OutPanelCreater = std::bind_front(&ClassicBingoEngine::BingoKivraPanelCreater, this);
+    OutPanelCreater = {this, &ClassicBingoEngine::BingoKivraPanelCreater};
     NumberCreater = std::make_shared<Numberer>();
 }
 
