@@ -1,8 +1,11 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/assets/AssetSource.h"
@@ -37,6 +40,27 @@ inline std::vector<int> ShippedLevelsOf(std::initializer_list<std::string_view> 
         if (types.size() == 0 || std::ranges::count(types, row.LevelType) > 0) levels.push_back(row.Level);
     }
     return levels;
+}
+
+/// The level of the room of that `SpecialName`, for a test of one room's own rules.
+inline int ShippedLevelNamed(std::string_view specialName) {
+    for (const GameLevelConfig& row : ShippedLevels()) {
+        if (row.SpecialName == specialName) return row.Level;
+    }
+    throw std::invalid_argument(fmt::format("the level table has no room {}", specialName));
+}
+
+/// The `SpecialName` of a room, which names its cases in a test made for each room.
+inline std::string ShippedRoomName(int level) {
+    for (const GameLevelConfig& row : ShippedLevels()) {
+        if (row.Level == level) return row.SpecialName;
+    }
+    return fmt::format("Level{}", level);
+}
+
+/// Names the cases of a test made for each room after the rooms.
+inline std::string NamedByRoom(const testing::TestParamInfo<int>& info) {
+    return ShippedRoomName(info.param);
 }
 
 /// The player level at which every room of the shipped table is open.

@@ -12,13 +12,14 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "support/GameTest.h"
+#include "support/ShippedLevels.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
 namespace velmor {
 namespace {
 
 constexpr int ClassicRoom = 1;
-constexpr int JackpotRoom = 11;
+const int JackpotRoom = ShippedLevelNamed("BingoJackpot");
 
 class BetSelectTest : public GameTest {
 protected:
@@ -231,7 +232,7 @@ float LowestDrawn(const Node& page) {
 TEST_P(RulesPageTest, TheWindowEndsAFramesMarginUnderThePageItShows) {
     TouristGuideManager::JumpTouristGuide();
     Open(UITypeDefine::BingoRuler, GetParam());
-    const bool classic = GetParam() == ClassicRoom;
+    const bool classic = QVPCD::IsClassic(QVPCD::GetBigLevelConfig(GetParam()));
     const Ref<Node> page = Find(classic ? "BingoRuler/Content/ClassRuler" : "BingoRuler/Content/SpecilRuler");
     ASSERT_TRUE(page->IsActiveInTree());
     const Rect window = Find("BingoRuler/Content")->WorldBounds();
@@ -240,11 +241,11 @@ TEST_P(RulesPageTest, TheWindowEndsAFramesMarginUnderThePageItShows) {
     EXPECT_LE(foot, 80) << "the window has an empty foot: " << foot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RulesPageTest, testing::Range(ClassicRoom, JackpotRoom + 1));
+INSTANTIATE_TEST_SUITE_P(Rooms, RulesPageTest, testing::ValuesIn(ShippedLevelsOf()), NamedByRoom);
 
-class RoomRulesTest : public BetSelectTest, public testing::WithParamInterface<int> {};
+class RulesDemonstrationTest : public BetSelectTest, public testing::WithParamInterface<int> {};
 
-TEST_P(RoomRulesTest, TheDemonstrationLoopsAndClosesInTheMiddle) {
+TEST_P(RulesDemonstrationTest, LoopsAndClosesInTheMiddle) {
     TouristGuideManager::JumpTouristGuide();
     Open(UITypeDefine::BingoRuler, GetParam());
     const auto first = BingoEngine::LastEngine;
@@ -258,7 +259,8 @@ TEST_P(RoomRulesTest, TheDemonstrationLoopsAndClosesInTheMiddle) {
     EXPECT_FALSE(BingoKivraRuleUICtrl::I());
 }
 
-INSTANTIATE_TEST_SUITE_P(ThemedRooms, RoomRulesTest, testing::Range(ClassicRoom + 1, JackpotRoom));
+INSTANTIATE_TEST_SUITE_P(ThemedRooms, RulesDemonstrationTest, testing::ValuesIn(ShippedLevelsOf({"SpecialBingo"})),
+                         NamedByRoom);
 
 }  // namespace
 }  // namespace velmor

@@ -57,7 +57,12 @@ std::vector<int> LaterRooms() {
     return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::ValuesIn(LaterRooms()), testing::Values(4, 6)));
+std::string RoomAndCards(const testing::TestParamInfo<std::tuple<int, int>>& info) {
+    return fmt::format("{}_{}Cards", ShippedRoomName(std::get<0>(info.param)), std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlayTest, testing::Combine(testing::ValuesIn(LaterRooms()), testing::Values(4, 6)),
+                         RoomAndCards);
 
 }  // namespace
 }  // namespace velmor

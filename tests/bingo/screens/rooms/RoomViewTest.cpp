@@ -25,7 +25,14 @@ using testing::HasSubstr;
 
 class RoomViewTest : public GameScreenTest {
 protected:
-    enum Level { Magic = 2, Maple, Slots, Maya, Gems, Dragon, Mermaid, Treasure, Street };
+    // The rooms whose own rules are tried below.
+    static inline const int Maple = ShippedLevelNamed("MapleLeaf");
+    static inline const int Slots = ShippedLevelNamed("BingoSlots");
+    static inline const int Maya = ShippedLevelNamed("MayaCivilization");
+    static inline const int Gems = ShippedLevelNamed("DiamonPoint");
+    static inline const int Dragon = ShippedLevelNamed("KillDragon");
+    static inline const int Treasure = ShippedLevelNamed("KingSolomon");
+    static inline const int Street = ShippedLevelNamed("WallStreet");
 
     void Enter(int level, int cards = 1) {
         StartRound(cards, level);
@@ -90,7 +97,7 @@ TEST_P(EveryRoomViewTest, AWonCardCelebratesOnceDespiteHurriedDaubsAndAModeSwitc
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::ValuesIn(ShippedLevelsOf({"SpecialBingo"})));
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomViewTest, testing::ValuesIn(ShippedLevelsOf({"SpecialBingo"})), NamedByRoom);
 
 TEST_F(RoomViewTest, GemsEndOnTheCellsThatTheRuleGaveThem) {
     Enter(Gems);
