@@ -17,12 +17,12 @@ Bytes LoadWorkbook(const std::string& name) {
     return file ? file->bytes : Bytes();
 }
 
-const RuntimeType* FindType(const std::string& name) {
+}  // namespace
+
+const RuntimeType* GameTables::FindType(const std::string& name) {
     if (name.find('.') != std::string::npos) return TypeRegistry::Find(name);
     return &TypeRegistry::Get(fmt::format("{}.{}", TableRowNamespace, name));
 }
-
-}  // namespace
 
 void GameTables::Load() {
     if (const auto schema = LoadFile(ProjectDefine::ExcelTableConfig->assetName)) {

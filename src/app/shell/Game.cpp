@@ -4,6 +4,7 @@
 
 #include "app/player/PendingSaves.h"
 #include "app/shell/RegisterGame.h"
+#include "app/shell/ShippedTables.h"
 #include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
@@ -24,6 +25,7 @@ void Game::CheckContent() {
     std::error_code error;
     if (!std::filesystem::is_directory(ShippedContentFolder(), error)) throw ContentMissing();
     CheckContentBuild(ShippedContentFolder());
+    ShippedTables::Check(ShippedContentFolder());
 }
 
 void Game::PrepareDataFolder(const GameOptions& options) {

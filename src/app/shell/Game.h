@@ -16,7 +16,8 @@ public:
 
     /// The constructor's first step, for a host that wants to fail before it opens a window.
     static void PrepareDataFolder(const GameOptions& options);
-    /// Throws when the content that ships with the game is missing, or when its last build failed.
+    /// Throws when the content that ships with the game is missing, when its last build failed, or when one of its
+    /// tables does not read.
     static void CheckContent();
 
 private:

@@ -27,11 +27,15 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
 #include "ui/LoadUICtrl.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 namespace {
 
 constexpr int StabPortOffset = 10000;
+constexpr const char* CannotSaveText =
+    "Your progress cannot be saved just now: the disk is full or cannot be written to. The game keeps trying, and "
+    "saves everything as soon as it can.";
 
 void ConfigureDevice() {
     DeviceInfo& device = DeviceInfo::Current();
@@ -45,6 +49,7 @@ void ConfigureDevice() {
 
 void StartMain::OnStart() {
     Scene::Current().askBeforeClosing = {this, &StartMain::AskBeforeClosing};
+    AccountDataManager::WriteFailed().Add({this, [this](int failedInARow) { TellOfFailingSaves(failedInARow); }});
     ChooseServer();
     CopySwitches();
     if (isClearnData) {
@@ -72,6 +77,18 @@ bool StartMain::AskBeforeClosing() {
     if (!RoundInPlay() || QuitUICtrl::IsAsking()) return false;
     LevelMapCommonLogic::ShowQuit();
     return true;
+}
+
+void StartMain::TellOfFailingSaves(int failedInARow) {
+    if (failedInARow == 1) _toldOfFailingSaves = false;
+    if (_toldOfFailingSaves) return;
+    // A save may fail on the way out, or while a screen is being made: the dialog waits for the next frame.
+    SchudleManger::I().NextFrame({this, [this] {
+                                      const Ref<TipUIManagerCtrl> tips = TipUIManagerCtrl::I();
+                                      if (_toldOfFailingSaves || !tips || tips->IsDialogShown()) return;
+                                      tips->ShowErrorTip(CannotSaveText, {}, "Cannot Save");
+                                      _toldOfFailingSaves = true;
+                                  }});
 }
 
 void StartMain::OnFocusChanged(bool hasFocus) {

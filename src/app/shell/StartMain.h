@@ -44,6 +44,10 @@ private:
     static void StartGame();
     /// The bet of a round in play would be lost; a second request while the question is up quits.
     static bool AskBeforeClosing();
+    /// Once for each run of failed writes of the save file; a failure while the dialog is busy tries again.
+    void TellOfFailingSaves(int failedInARow);
+
+    bool _toldOfFailingSaves = false;
 };
 
 }  // namespace velmor

@@ -83,16 +83,41 @@ void CheckWriteCopy(const std::string& copyPath) {
     SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 
+/// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the next save tries
+/// again; the file on disk stays as it was, since it is replaced only once its successor is whole.
+bool WriteFile(ByteView file) {
+    try {
+        SafeFile::Replace(AccountDataManager::gameDataFile(), file);
+    } catch (const std::exception& error) {
+        CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
+        Guarded([] { state.writeFailed(++state.failedWrites); });
+        return false;
+    }
+    state.failedWrites = 0;
+    return true;
+}
+
+void RefreshBackupLater() {
+    SchudleManger::I().CallOnce(
+        state.backupKey,
+        [copyPath = AccountDataManager::dataFileCopy()] {
+            try {
+                CheckWriteCopy(copyPath);
+            } catch (const std::exception& error) {
+                CLoger::LogWarning("the backup copy cannot be written: " + DescribeException(error));
+            }
+        },
+        BackupDelay);
+}
+
 void SaveDataAction() {
-    LogFailure([] {
+    std::optional<Bytes> file;
+    LogFailure([&] {
         SaveFile& content = Require(state.dataCache);
         content.version = static_cast<std::int64_t>(static_cast<std::uint64_t>(content.version) + 1);
-        SafeFile::Replace(AccountDataManager::gameDataFile(), content.SaveDataCache());
-        SchudleManger::I().CallOnce(
-            state.backupKey,
-            [copyPath = AccountDataManager::dataFileCopy()] { LogFailure([&] { CheckWriteCopy(copyPath); }); },
-            BackupDelay);
+        file = content.SaveDataCache();
     });
+    if (file && WriteFile(*file)) RefreshBackupLater();
 }
 
 }  // namespace
@@ -160,6 +185,10 @@ Event<>& AccountDataManager::Closing() {
 
 Event<>& AccountDataManager::Opened() {
     return state.opened;
+}
+
+Event<int>& AccountDataManager::WriteFailed() {
+    return state.writeFailed;
 }
 
 std::string AccountDataManager::AccountDataDir() {

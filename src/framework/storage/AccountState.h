@@ -24,6 +24,9 @@ struct AccountState {
     std::set<std::string> backupUnused;
     /// An account began anew because its file and its copy were both damaged; both were set aside.
     bool startedAfresh = false;
+    /// Writes of the file that have failed since the last one that succeeded.
+    int failedWrites = 0;
+    Event<int> writeFailed;
     Event<> closing;
     Event<> opened;
 };

@@ -100,10 +100,13 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (!store || !store->changed) return;
-    Guarded([] {
+    // A full or closed disk is no mistake of the game's; the settings stay changed, so the next call tries again.
+    try {
         SafeFile::Replace(store->file, store->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         store->changed = false;
-    });
+    } catch (const std::exception& error) {
+        LogSink::Write(LogType::Warning, "the preferences cannot be written: " + DescribeException(error));
+    }
 }
 
 }  // namespace velmor

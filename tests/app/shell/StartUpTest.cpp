@@ -144,6 +144,42 @@ TEST_F(StartUp, DamagedSavesAndSettingsAreKeptByteForByteAndThePlayerIsToldOnce)
     EXPECT_FALSE(TryFind("ErrorTip"));
 }
 
+TEST_F(StartUp, WhileNothingCanBeWrittenThePlayerIsToldOnceAndWhatWasSavedBeforeStays) {
+    const auto failWrites = [](bool fail) {
+        SafeFile::Observe([=](SafeFile::Step step, const std::filesystem::path&) {
+            if (fail && step == SafeFile::Step::Write) throw std::runtime_error("disk full");
+        });
+    };
+    StartInLobby();
+    PDM::ChangeCoin(100);
+    Wait(1);
+    failWrites(true);
+    PDM::ChangeCoin(10);
+    Quit();  // its last save fails too
+    StartInLobby();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2100) << "the last save that succeeded";
+
+    failWrites(true);
+    PDM::ChangeCoin(20);
+    Wait(1);
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("progress cannot be saved"));
+    Tap("ErrorTip/Content/Buttons/OK");
+    PDM::ChangeCoin(30);
+    Scene::Current().SetFocus(false);
+    Scene::Current().SetFocus(true);
+    Wait(1);
+    EXPECT_FALSE(TryFind("ErrorTip")) << "told once";
+    failWrites(false);
+    PDM::ChangeCoin(40);
+    Wait(1);
+    EXPECT_FALSE(TryFind("ErrorTip"));
+    failWrites(true);
+    PDM::ChangeCoin(50);
+    Quit();
+    StartInLobby();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2190) << "all up to the first save that could be written again";
+}
+
 TEST_F(StartUp, OptionsComeFromTheCommandLineOverASettingsFile) {
     const std::string folder = DeviceInfo::Current().persistentDataPath;
     std::filesystem::create_directories(folder);

@@ -140,13 +140,15 @@ TEST_F(AccountDataManagerTest, AFailureAtAnyStepOfASaveLeavesTheEarlierOrTheLate
         Store::SetLong("b", 1, true);
         Wait(1.1f);
         int step = 0;
+        bool failed = false;
         SafeFile::Observe([&](SafeFile::Step, const fs::path&) {
-            if (step++ == failingStep) throw std::runtime_error("disk full");
+            if (step++ != failingStep) return;
+            failed = true;
+            throw std::runtime_error("disk full");
         });
         Store::SetLong("a", 2);
         Store::SetLong("b", 2, true);
         Wait(1.1f);
-        const bool failed = !Faults::Take().empty();
 
         Crash();
         EXPECT_THAT(std::pair(Store::GetLong("a"), Store::GetLong("b")),
@@ -157,6 +159,42 @@ TEST_F(AccountDataManagerTest, AFailureAtAnyStepOfASaveLeavesTheEarlierOrTheLate
         EXPECT_EQ(Store::GetLong("a"), 2);
         break;
     }
+}
+
+TEST_F(AccountDataManagerTest, WhileWritesFailTheLastGoodFilesStayAndTheNextWriteThatSucceedsHoldsEverything) {
+    std::vector<int> failures;
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    const auto failWrites = [](bool fail) {
+        SafeFile::Observe([=](SafeFile::Step step, const fs::path&) {
+            if (fail && step == SafeFile::Step::Write) throw std::runtime_error("disk full");
+        });
+    };
+    Store::SetLong("a", 1, true);
+    Wait(1.1f);
+    const Bytes good = SafeFile::Read(file);
+
+    failWrites(true);
+    Store::SetLong("a", 2, true);
+    Store::SetLong("b", 2);
+    Wait(1.1f);
+    EXPECT_EQ(failures, (std::vector{1, 2}));
+    EXPECT_EQ(SafeFile::Read(file), good);
+    EXPECT_EQ(SafeFile::Read(copy), good);
+    Crash();
+    EXPECT_EQ(std::pair(Store::GetLong("a"), Store::HasKey("b")), std::pair(1L, false)) << "the last good write";
+
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    failWrites(true);
+    Store::SetLong("a", 3, true);
+    failWrites(false);
+    Store::SetLong("b", 3);
+    Wait(1.6f);  // the batched write, and the backup a second later
+    failWrites(true);
+    Store::SetLong("c", 3, true);
+    EXPECT_EQ(failures, (std::vector{1, 2, 1, 1})) << "a write that succeeds ends the run of failures";
+    Crash();
+    EXPECT_EQ(std::pair(Store::GetLong("a"), Store::GetLong("b")), std::pair(3L, 3L));
+    EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
 }
 
 TEST_F(AccountDataManagerTest, AFileCutOrGarbledAnywhereOpensWhole) {
