@@ -125,6 +125,7 @@ TEST_F(StoredRecords, DamagedRecordsAndSettingsAreEachSaidToBeKeptWhereTheyAre) 
     EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"),
                 AllOf(HasSubstr("settings could not be read"),
                       EndsWith("kept inside your saved game and in the game's data folder.")));
+    Show("damaged-record-and-settings");
 }
 
 }  // namespace
