@@ -29,6 +29,10 @@ bool Flip(bool PlayerGOD::*setting) {
     return value = !value;
 }
 
+void ShowSupportTip(const std::string& text) {
+    TipUIManagerCtrl::I()->ShowErrorTip(text, {}, "Support");
+}
+
 void CloseAtOnce() {
     UIManager::I().Close(UITypeDefine::GameSetUI, true, true);
 }
@@ -143,12 +147,13 @@ void GameSetUICtrl::OnCountDownInChange(int index) {
 }
 
 void GameSetUICtrl::OnSupportClick() {
-    // A build without a support address has nowhere to send the mail, and says so rather than nothing.
-    if (ProjectDefine::SupportEmail.empty()) {
-        return TipUIManagerCtrl::I()->ShowErrorTip("Support by mail is not available in this version of the game.", {},
-                                                   "Support");
-    }
-    PCF::SendFeedback();
+    // A build without a support address has nowhere to send the mail, and a device without a mail app cannot
+    // write it: either says so rather than nothing.
+    const std::string address = ProjectDefine::SupportEmail;
+    if (address.empty()) return ShowSupportTip("Support by mail is not available in this version of the game.");
+    PCF::SendFeedback([address] {
+        ShowSupportTip(fmt::format("No mail app could be opened here. Please write to {} for help.", address));
+    });
 }
 
 void GameSetUICtrl::OnLobbyClick() {

@@ -46,6 +46,14 @@ std::string Music() {
     return SoundType::background + std::to_string(LevelMapCommonLogic::bgIndex);
 }
 
+/// The last sentence of the notice of damaged files.
+std::string WhereDamageIsKept(bool inSavedGame, bool inDataFolder) {
+    const std::string_view places = inSavedGame && inDataFolder ? "inside your saved game and in the game's data folder"
+                                    : inSavedGame               ? "inside your saved game"
+                                                                : "in the game's data folder";
+    return fmt::format("What could not be read is kept {}.", places);
+}
+
 void RefreshTopBar() {
     if (const auto bar = QVTopBarCtrl::I()) bar->UpdateUI();
 }
@@ -145,12 +153,23 @@ void LevelMapCommonLogic::ShowWelComUI() {
 void LevelMapCommonLogic::TellOfDamagedFiles() {
     CanSaveEventManager::I();  // read now, so that damage found in its queue is told with the rest
     std::string text;
-    if (AccountDataManager::TakeStartedAfresh()) text += "Your saved game could not be read, so a new game begins. ";
-    if (StoredJson::TakeStartedAfresh())
+    // A file that cannot be read is set aside beside itself, but a record is kept inside its own save file.
+    bool inSavedGame = false;
+    bool inDataFolder = false;
+    if (AccountDataManager::TakeStartedAfresh()) {
+        text += "Your saved game could not be read, so a new game begins. ";
+        inDataFolder = true;
+    }
+    if (StoredJson::TakeStartedAfresh()) {
         text += "Part of your saved game could not be read, so that part begins anew. ";
-    if (Preferences::TakeStartedAfresh()) text += "Your settings could not be read, so they start afresh. ";
+        inSavedGame = true;
+    }
+    if (Preferences::TakeStartedAfresh()) {
+        text += "Your settings could not be read, so they start afresh. ";
+        inDataFolder = true;
+    }
     if (text.empty()) return;
-    text += "What could not be read is kept in the game's data folder.";
+    text += WhereDamageIsKept(inSavedGame, inDataFolder);
     const auto tell = [text](TaskQuence& queue) {
         TipUIManagerCtrl::I()->ShowErrorTip(
             text, [next = queue.Next()] { next(); }, "Sorry!");

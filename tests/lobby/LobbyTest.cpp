@@ -11,6 +11,7 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "lobby/NewThemeOpenUICtrl.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Image.h"
@@ -239,23 +240,51 @@ TEST_F(Lobby, TheCallerChoiceNamesBothVoicesAndLightsTheChosenOne) {
 }
 
 TEST_F(Lobby, SupportWritesAMailOrSaysWhyItCannot) {
-    const auto opener = std::make_shared<RecordingUrlOpener>();
-    Device::Current().urlOpener = opener;
-    const std::string address = std::exchange(ProjectDefine::SupportEmail, "help@bingo.test");
+    struct Case {
+        const char* name;
+        std::string address;
+        std::string refusal;
+        DeviceProfile profile;
+        const char* tip;  // none when the mail is written
+    };
+    const Case cases[] = {
+        {"a mail app", "help@bingo.test", "", DeviceProfile::Android, nullptr},
+        {"no mail app", "help@bingo.test", "xdg-open ended with 3", DeviceProfile::Android,
+         "No mail app could be opened here. Please write to help@bingo.test for help."},
+        {"no mail app on iOS", "help@bingo.test", "no app for mailto", DeviceProfile::Ios,
+         "No mail app could be opened here. Please write to help@bingo.test for help."},
+        {"no mail on the device", "help@bingo.test", "", DeviceProfile::Desktop,
+         "No mail app could be opened here. Please write to help@bingo.test for help."},
+        {"no address", "", "", DeviceProfile::Android, "Support by mail is not available in this version of the game."},
+    };
+    const std::string address = ProjectDefine::SupportEmail;
     Tap("TopBar/Set");
     Wait(0.6f);
-    Tap("Buttons/Support");
-    Wait(0.5f);
-    EXPECT_THAT(opener->opened, testing::ElementsAre(testing::StartsWith("mailto:help@bingo.test?subject=Feedback")));
-    EXPECT_FALSE(TryFind("ErrorTip"));
-
-    ProjectDefine::SupportEmail.clear();
-    Tap("Buttons/Support");
-    Wait(0.5f);
-    Show("support");
-    EXPECT_EQ(opener->opened.size(), 1u);
-    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("not available"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto opener = std::make_shared<RecordingUrlOpener>();
+        opener->refusal = test.refusal;
+        Device::Current().urlOpener = opener;
+        ProjectDefine::SupportEmail = test.address;
+        DeviceInfo::Current().profile = test.profile;
+        Tap("Buttons/Support");
+        Wait(0.5f);
+        if (test.profile != DeviceProfile::Desktop && !test.address.empty()) {
+            EXPECT_THAT(opener->opened, testing::ElementsAre(testing::StartsWith("mailto:help@bingo.test?subject=")));
+        } else {
+            EXPECT_THAT(opener->opened, testing::IsEmpty());
+        }
+        if (!test.tip) {
+            EXPECT_FALSE(TryFind("ErrorTip"));
+            continue;
+        }
+        EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"), test.tip);
+        Show(std::string("support-") + test.name);
+        Tap("ErrorTip/Content/Buttons/OK");
+        Wait(0.6f);
+    }
     ProjectDefine::SupportEmail = address;
+    DeviceInfo::Current().profile = DeviceProfile::Android;
 }
 
 TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {

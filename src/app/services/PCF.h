@@ -97,7 +97,8 @@ public:
     static bool CheckNeedSendInstallTrack();
     /// Reports the install, until the tracking server has confirmed it once.
     static void SendInstallTrack(const std::string& ifa);
-    static void SendFeedback();
+    /// `onFailed` runs, in a later frame, when the device has no way to send the mail.
+    static void SendFeedback(Action onFailed = {});
 
     /// Pays for the promoted apps installed since the last check. It is defined beside `AppInstallManager`.
     static void CheckInstall();

@@ -66,8 +66,8 @@ void PCF::SendInstallTrack(const std::string& ifa) {
     });
 }
 
-void PCF::SendFeedback() {
-    SDKManager::I().SendEmail(ProjectDefine::SupportEmail, ProjectDefine::SupportTitle(), "");
+void PCF::SendFeedback(Action onFailed) {
+    SDKManager::I().SendEmail(ProjectDefine::SupportEmail, ProjectDefine::SupportTitle(), "", std::move(onFailed));
 }
 
 }  // namespace velmor

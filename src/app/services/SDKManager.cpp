@@ -26,6 +26,7 @@ void SDKManager::OnCreate() {
 
 void SDKManager::OnStart() {
     AddEvent("takephoto", {this, &SDKManager::OnTakePhoto});
+    AddEvent("sendemail", {this, &SDKManager::OnSendEmail});
 }
 
 void SDKManager::Init() {
@@ -90,12 +91,30 @@ void SDKManager::Vibrate(float time) {
     if (sdkManager) sdkManager->Call("Vibrator", {time});
 }
 
-void SDKManager::SendEmail(const std::string& emailto, const std::string& title, const std::string& content) {
-    if (DeviceInfo::Current().IsIos()) return Device::OpenUrl(MailLink(emailto, title, content));
-    if (!DeviceInfo::Current().IsAndroid()) return;
-    if (!sdkManager) return CLoger::LogWarning("android email class dont init");
+void SDKManager::SendEmail(const std::string& emailto, const std::string& title, const std::string& content,
+                           Action onFailed) {
+    _onSendEmailFailed = std::move(onFailed);
+    if (DeviceInfo::Current().IsIos()) {
+        return Device::OpenUrl(MailLink(emailto, title, content), {this, &SDKManager::MailFailed});
+    }
+    if (!DeviceInfo::Current().IsAndroid()) {
+        return DeviceBridge::Later({this, [this] { MailFailed("this device sends no mail"); }});
+    }
+    if (!sdkManager) {
+        CLoger::LogWarning("android email class dont init");
+        return DeviceBridge::Later({this, [this] { MailFailed("the device class is missing"); }});
+    }
     CLoger::Log("call send Email for android");
     sdkManager->Call("SendEmail", {emailto, title, content});
+}
+
+void SDKManager::OnSendEmail(int code, const std::optional<std::string>& data) {
+    if (code == 0) MailFailed(data.value_or(""));
+}
+
+void SDKManager::MailFailed(const std::string& why) {
+    CLoger::LogWarning("the mail could not be sent: " + why);
+    std::exchange(_onSendEmailFailed, nullptr)();
 }
 
 void SDKManager::CopyToClipBoard(const std::string& data) {

@@ -39,7 +39,9 @@ public:
     void GetDevicedAdId();
     void Vibrate(float time);
 
-    void SendEmail(const std::string& emailto, const std::string& title, const std::string& content);
+    /// `onFailed` runs, in a later frame, when the device has no way to send the mail. The last request wins.
+    void SendEmail(const std::string& emailto, const std::string& title, const std::string& content,
+                   Action onFailed = {});
     void CopyToClipBoard(const std::string& data);
     void ShareText(const std::string& title, const std::string& text);
     void SharePic(const std::string& picPath, const std::string& title, const std::string& text);
@@ -63,9 +65,12 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnTakePhoto(int code, const std::optional<std::string>& data);
+    void OnSendEmail(int code, const std::optional<std::string>& data);
+    void MailFailed(const std::string& why);
 
     BridgeClassPtr sdkManager;
     Action _onTakePhoto;
+    Action _onSendEmailFailed;
     std::map<std::string, Handler> _sdkEvents;
 };
 

@@ -4,11 +4,13 @@
 #include "app/player/PDM.h"
 #include "app/services/PCF.h"
 #include "app/shell/AppInstallManager.h"
+#include "framework/CLoger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/QVTopBarCtrl.h"
 #include "platform/device/Device.h"
 #include "ui/anim/AnimationExtension.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 
@@ -60,7 +62,11 @@ void AdEarnUICtrl::InitIcons() const {
 
 void AdEarnUICtrl::OnClickAppIcon(int index) {
     needCheckAppReward = true;
-    Device::OpenUrl(Require(At(AppInstallManager::I().AllItems, index)).downloadUrl);
+    Device::OpenUrl(Require(At(AppInstallManager::I().AllItems, index)).downloadUrl, [](const std::string& why) {
+        CLoger::LogWarning(why);
+        TipUIManagerCtrl::I()->ShowErrorTip("There is no app store on this device to install this game from.", {},
+                                            "Free Rewards");
+    });
 }
 
 }  // namespace velmor

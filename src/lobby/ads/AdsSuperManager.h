@@ -20,6 +20,9 @@ public:
     bool isRemovedAds() const;
 
     bool InterAdIsLoad() const { return m_IAdsStrategy && m_IAdsStrategy->InterAdIsLoad(); }
+    /// Whether interstitials come between screens at all, purchases aside: not with the switch, nor on a device
+    /// that has none.
+    bool ShowsInterstitials() const { return !IsCloseAds() && m_IAdsStrategy && m_IAdsStrategy->ShowsInterstitials(); }
     void LoadInterAd();
     /// Both callbacks always run: the first at once, the second after the advert if there is one.
     void ShowInterAd(const Action& onWillShow, const Action& onEndShow);

@@ -33,6 +33,10 @@ void DefaultAdsStrategy::ShowInterAd(Action onInsterClose) {
     InterAdIsLoad() ? MobileAdsController::I().ShowInterstitialAd() : OnInterstitialClosed();
 }
 
+bool DefaultAdsStrategy::ShowsInterstitials() {
+    return MobileAdsController::ShowsInterstitials();
+}
+
 bool DefaultAdsStrategy::VideoAdIsLoadOk() {
     return DeviceInfo::Current().IsEditor() || MobileAdsController::I().currentVidoAdIsLoadOk();
 }

@@ -19,6 +19,7 @@ public:
     bool InterAdIsLoad() override;
     void LoadInterAd() override;
     void ShowInterAd(Action onInsterClose) override;
+    bool ShowsInterstitials() override;
     bool VideoAdIsLoadOk() override;
     /// Calls back at once, before the video has loaded.
     void LoadVideoAD(Action callback) override;

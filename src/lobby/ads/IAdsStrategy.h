@@ -12,6 +12,8 @@ public:
     virtual bool InterAdIsLoad() = 0;
     virtual void LoadInterAd() = 0;
     virtual void ShowInterAd(Action onInsterClose) = 0;
+    /// Whether an interstitial can ever be shown on this device.
+    virtual bool ShowsInterstitials() = 0;
     virtual bool VideoAdIsLoadOk() = 0;
     virtual void LoadVideoAD(Action callback) = 0;
     virtual void LoadVideoAddCallback(bool isOk) = 0;

@@ -14,6 +14,8 @@ public:
     void ShowInterstitialAd();
     void DestroyInterstitialAd() { interstitialAd.reset(); }
     bool currentIntersIsLoadOk() const { return interstitialAd && interstitialAd->IsLoaded(); }
+    /// Whether the network has interstitials at all.
+    static bool ShowsInterstitials() { return AdNetworks::Current().mobileAds->ShowsInterstitials(); }
 
     void LoadRewardedAd();
     /// The callback gets true, once, or nothing.

@@ -4,6 +4,7 @@
 #include "app/player/PlayerGD.h"
 #include "app/services/PCF.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/ads/AdsSuperManager.h"
 #include "ui/anim/AnimationExtension.h"
 
 namespace velmor {
@@ -35,7 +36,8 @@ void GameChargeUICtrl::OnStart() {
 }
 
 void GameChargeUICtrl::OnUpdate() {
-    _removeAdTip->SetActive(!PlayerGD::r().IsBuyRemoveAd);
+    // A purchase removes only the adverts that this device would show.
+    _removeAdTip->SetActive(!PlayerGD::r().IsBuyRemoveAd && AdsSuperManager::I().ShowsInterstitials());
 }
 
 void GameChargeUICtrl::OnCloseButtonClick() {

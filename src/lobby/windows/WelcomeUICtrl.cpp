@@ -2,15 +2,26 @@
 
 #include "app/defines/ProjectDefine.h"
 #include "app/services/SDKManager.h"
+#include "framework/CLoger.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "ui/anim/AnimationExtension.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 namespace {
 
 constexpr char ConsentKey[] = "isAcceptPrivateKey";
+
+/// A device without a browser cannot show the page, so the player is told where to read it.
+void OpenPage(const std::string& url, const std::string& title) {
+    Device::OpenUrl(url, [url, title](const std::string& why) {
+        CLoger::LogWarning(why);
+        TipUIManagerCtrl::I()->ShowErrorTip(
+            fmt::format("No web browser could be opened here. You can read it at\n{}", url), {}, title);
+    });
+}
 
 }  // namespace
 
@@ -46,11 +57,11 @@ Routine WelcomeUICtrl::Finish() {
 }
 
 void WelcomeUICtrl::OnClickTerms() {
-    Device::OpenUrl(ProjectDefine::TermHttpUrl);
+    OpenPage(ProjectDefine::TermHttpUrl, "Terms of Service");
 }
 
 void WelcomeUICtrl::OnClickPrivacy() {
-    Device::OpenUrl(ProjectDefine::PolicyHttpUrl);
+    OpenPage(ProjectDefine::PolicyHttpUrl, "Privacy Policy");
 }
 
 void WelcomeUICtrl::OnCloseUI() {

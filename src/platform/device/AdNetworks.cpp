@@ -76,6 +76,7 @@ struct DesktopAds : MobileAdsSdk {
         return std::make_shared<NoInterstitial>();
     }
     std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<DesktopVideo>(); }
+    bool ShowsInterstitials() const override { return false; }
 };
 
 AdNetworks DesktopNetworks() {

@@ -28,6 +28,8 @@ struct MobileAdsSdk {
     virtual void Initialize(Action onComplete) = 0;
     virtual std::shared_ptr<MobileAd> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::shared_ptr<MobileAd> CreateRewarded(const std::string& unitId) = 0;
+    /// Whether its interstitials can ever load.
+    virtual bool ShowsInterstitials() const { return true; }
 };
 
 /// A second source of adverts, always for its default location. As it stands here, it never comes up.

@@ -70,6 +70,12 @@ void TakePhoto(const std::string& file) {
     });
 }
 
+/// A phone's composer says itself when there is no mail app; here the game is told, as "sendemail" with code 0.
+void SendEmail(const std::string& address, const std::string& subject, const std::string& body) {
+    Device::OpenUrl(MailLink(address, subject, body),
+                    [](const std::string& why) { DeviceBridge::SendToGame("sendemail", 0, why); });
+}
+
 bool SaveToAlbum(const fs::path& picture, const std::string& album) {
     const fs::path folder = fs::path(DeviceInfo::Current().persistentDataPath) / "Pictures" / album;
     SafeFile::Replace(folder / picture.filename(), SafeFile::Read(picture));
@@ -99,8 +105,7 @@ void ReportCrash() {
 
 BridgeClassPtr MakeDesktopDeviceClass() {
     auto device = std::make_shared<TableBridgeClass>();
-    device->Define("SendEmail",
-                   [](Arguments a) { Device::OpenUrl(MailLink(TextAt(a, 0), TextAt(a, 1), TextAt(a, 2))); });
+    device->Define("SendEmail", [](Arguments a) { SendEmail(TextAt(a, 0), TextAt(a, 1), TextAt(a, 2)); });
     device->Define("QuitGame", [](Arguments) { Scene::Current().RequestQuit(); });
     device->Define("GetSystemyLanguage", [](Arguments) { return DeviceInfo::Current().culture; });
     device->Define("GetUniqueId", [](Arguments) { return UniqueId(); });

@@ -5,6 +5,7 @@
 namespace velmor {
 
 /// Stands in for the app's device class: mail, language, id, clipboard, photos and sharing, the desktop's way.
+/// A mail that no app takes is answered as "sendemail" with code 0 and the reason.
 BridgeClassPtr MakeDesktopDeviceClass();
 
 /// Stands in for the crash handler: an exception that ends the process is written to "crash.log" first.

@@ -4,6 +4,7 @@
 
 #include "platform/device/DeviceBridge.h"
 #include "platform/device/DropPhotoPicker.h"
+#include "platform/device/SystemUrlOpener.h"
 #include "platform/scene/Scene.h"
 #include "shared/core/LogSink.h"
 #include "shared/core/RestartHooks.h"
@@ -14,20 +15,15 @@ namespace {
 std::optional<Device> current;
 const RestartHook forgetServices([] { current.reset(); });
 
-struct SystemUrlOpener : UrlOpener {
-    void Open(const std::string& url) override {
-        // The link goes to the system's opener as one argument; no shell sees it.
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            LogSink::Write(LogType::Warning, fmt::format("cannot open {}: {}", url, SDL_GetError()));
-        }
-    }
-};
-
 struct SystemClipboard : Clipboard {
     void SetText(const std::string& text) override {
         if (SDL_SetClipboardText(text.c_str()) != 0) LogSink::Write(LogType::Warning, SDL_GetError());
     }
 };
+
+bool IsWebOrMailLink(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
+}
 
 void LeaveAndReturn() {
     Scene::Current().SetFocus(false);
@@ -35,6 +31,11 @@ void LeaveAndReturn() {
 }
 
 }  // namespace
+
+void RecordingUrlOpener::Open(const std::string& url, Failure onFailure) {
+    opened.push_back(url);
+    if (!refusal.empty()) DeviceBridge::Later([onFailure, why = refusal] { onFailure(why); });
+}
 
 Device::Device()
     : urlOpener(std::make_shared<RecordingUrlOpener>()),
@@ -50,11 +51,12 @@ void Device::UseDesktop() {
     clipboard = std::make_shared<SystemClipboard>();
 }
 
-void Device::OpenUrl(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:")) {
-        Current().urlOpener->Open(url);
+void Device::OpenUrl(const std::string& url, UrlOpener::Failure onFailure) {
+    if (!onFailure) onFailure = [](const std::string& why) { LogSink::Write(LogType::Warning, why); };
+    if (IsWebOrMailLink(url)) {
+        Current().urlOpener->Open(url, std::move(onFailure));
     } else {
-        LogSink::Write(LogType::Log, fmt::format("nothing on this device opens \"{}\"", url));
+        DeviceBridge::Later([url, onFailure] { onFailure(fmt::format("nothing on this device opens \"{}\"", url)); });
     }
     DeviceBridge::Later(&LeaveAndReturn);
 }

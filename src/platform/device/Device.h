@@ -12,8 +12,11 @@ namespace velmor {
 
 /// Hands a web or mail link to another app.
 struct UrlOpener {
+    /// Says why nothing took the link. It runs at most once, in a later frame: the other app may take a while to fail.
+    using Failure = Callback<void(const std::string& why)>;
+
     virtual ~UrlOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    virtual void Open(const std::string& url, Failure onFailure) = 0;
 };
 
 struct Clipboard {
@@ -33,8 +36,10 @@ struct PhotoPicker {
 };
 
 struct RecordingUrlOpener : UrlOpener {
-    void Open(const std::string& url) override { opened.push_back(url); }
+    void Open(const std::string& url, Failure onFailure) override;
     std::vector<std::string> opened;
+    /// When set, every link fails for this reason, as on a desktop that has no app for it.
+    std::string refusal;
 };
 
 struct RecordingClipboard : Clipboard {
@@ -55,9 +60,10 @@ struct Device {
     /// Switches to the system's opener and clipboard.
     void UseDesktop();
 
-    /// Only web and mail links are opened, and others logged. Either way the app loses the focus and gets it
-    /// back, as it would on a phone: the windows that send the player away wait for that.
-    static void OpenUrl(const std::string& url);
+    /// Only web and mail links are opened. A link that nothing takes is told to `onFailure`, or else logged.
+    /// Either way the app loses the focus and gets it back, as it would on a phone: the windows that send the player
+    /// away wait for that.
+    static void OpenUrl(const std::string& url, UrlOpener::Failure onFailure = {});
 
     std::shared_ptr<UrlOpener> urlOpener;
     std::shared_ptr<Clipboard> clipboard;

@@ -89,7 +89,9 @@ TEST_F(StoredRecords, ARecordDamagedInBothFilesBeginsAnewAndThePlayerIsToldOnce)
                                         Damaged(file, "datakey_4", Garbled)};
     Damaged(copy, "datakey_4", Garbled);
     StartInLobby();
-    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Part of your saved game could not be read"));
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"),
+                AllOf(HasSubstr("Part of your saved game could not be read"),
+                      EndsWith("What could not be read is kept inside your saved game.")));
     Tap("ErrorTip/Content/Buttons/OK");
     Wait(2);
     EXPECT_FALSE(TryFind("ErrorTip")) << "one dialog for both records";
@@ -113,6 +115,17 @@ TEST_F(StoredRecords, AGiftQueueDamagedInBothFilesIsToldWithTheRest) {
     StartInLobby();
     EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Part of your saved game could not be read"));
     EXPECT_EQ(AccountDataManager::GetBytes("CanSaveEventManager_DataKey.damaged"), damaged);
+}
+
+TEST_F(StoredRecords, DamagedRecordsAndSettingsAreEachSaidToBeKeptWhereTheyAre) {
+    Damaged(file, "datakey_4", Garbled);
+    Damaged(copy, "datakey_4", Garbled);
+    SafeFile::Replace(DeviceInfo::Current().persistentDataPath + "/preferences.json", "{\"datakey_100\": ");
+    StartInLobby();
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"),
+                AllOf(HasSubstr("settings could not be read"),
+                      EndsWith("kept inside your saved game and in the game's data folder.")));
+    Show("damaged-record-and-settings");
 }
 
 }  // namespace

@@ -127,8 +127,10 @@ TEST_F(StartUp, DamagedSavesAndSettingsAreKeptByteForByteAndThePlayerIsToldOnce)
     for (const auto& [file, bytes] : garbled) SafeFile::Replace(file, bytes);
 
     StartInLobby();
-    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::AllOf(testing::HasSubstr("saved game could not be read"),
-                                                                   testing::HasSubstr("settings could not be read")));
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"),
+                testing::AllOf(testing::HasSubstr("saved game could not be read"),
+                               testing::HasSubstr("settings could not be read"),
+                               testing::EndsWith("What could not be read is kept in the game's data folder.")));
     Tap("ErrorTip/Content/Buttons/OK");
     Wait(2);
     std::set<std::string> kept;

@@ -2,6 +2,7 @@
 #include "app/player/PlayerGD.h"
 #include "app/services/SDKManager.h"
 #include "app/shell/AppInstallManager.h"
+#include "framework/AppConfigs.h"
 #include "framework/ui/UIManager.h"
 #include "platform/device/DeviceBridge.h"
 #include "platform/scene/Scene.h"
@@ -67,12 +68,19 @@ TEST_F(EarnButton, PaysForInstallsOnlyOnReturningFromAnIconAndThenOffersNoMore) 
     EXPECT_EQ(PlayerGD::r().CoinCount, coins);
     EXPECT_TRUE(icons[0]->IsActive());
 
+    // The icons were set up again on the first return, and still open the page once. A desktop has no app store:
+    // the game says so, and logs it as a warning, not at the default level.
     phone->installed = false;
-    for (int visit = 0; visit < 2; ++visit) {
+    for (const LogLevel level : {LogLevel::Exception, LogLevel::Warning}) {
+        AppConfigs::logLevel = level;
         LogRecorder log;
         Tap(*icons[1]);
         Wait(1);
-        EXPECT_EQ(storeVisits(log), 1) << visit;  // the icons were set up again on the first return
+        EXPECT_EQ(storeVisits(log), level == LogLevel::Warning ? 1 : 0);
+        EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("no app store"));
+        Show("earn-no-store");
+        Tap("ErrorTip/Content/Buttons/OK");
+        Wait(0.6f);
     }
     EXPECT_EQ(PlayerGD::r().CoinCount, coins);
 

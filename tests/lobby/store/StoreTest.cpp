@@ -8,6 +8,7 @@
 #include "lobby/store/GoogleInAppPurchManager.h"
 #include "lobby/store/IAPDefine.h"
 #include "lobby/store/InAppPurchManager.h"
+#include "platform/device/AdNetworks.h"
 #include "platform/device/Preferences.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
@@ -21,10 +22,11 @@ using Wealth = std::array<std::int64_t, 3>;
 
 class StoreTest : public AppTest {
 protected:
-    void StartOn(GameChannel channel) {
+    void StartOn(GameChannel channel, bool closeAds = true) {
         Start([=](StartMain& start) {
             start.channel = channel;
-            start.jumpGreenTourguide = start.isCloseAds = true;
+            start.jumpGreenTourguide = true;
+            start.isCloseAds = closeAds;
         });
         ASSERT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }));
         Wait(1.5f);
@@ -68,7 +70,6 @@ TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
     Show("store-prompt");
     Answer("Cancel");
     EXPECT_EQ(Gained(), Wealth{});
-    EXPECT_TRUE(TryFind("RemoveAdTip"));
 
     const auto expectPurchase = [&](const std::string& item, Wealth expected) {
         Tap(item + "/Buy");
@@ -83,11 +84,44 @@ TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
     expectPurchase("Bundle4", {0, 0, 15});
     expectPurchase("Bundle5", {0, 0, 30});
     EXPECT_EQ(TextOf("PowerCounts/BingoTool"), std::to_string(PDM::GetPowerCount(ItemType::BingoTool)));
-    EXPECT_FALSE(TryFind("RemoveAdTip"));
 
     Quit();
     StartOn(GetParam());
     EXPECT_EQ(Gained(), Wealth{});
+}
+
+/// The desktop's network, but one that says it has interstitials, as a phone's does before the first has loaded.
+struct PhoneAds : MobileAdsSdk {
+    void Initialize(Action onComplete) override { desktop->Initialize(std::move(onComplete)); }
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string& id) override {
+        return desktop->CreateInterstitial(id);
+    }
+    std::shared_ptr<MobileAd> CreateRewarded(const std::string& id) override { return desktop->CreateRewarded(id); }
+
+    std::shared_ptr<MobileAdsSdk> desktop = AdNetworks::Current().mobileAds;
+};
+
+TEST_P(StoreChannelTest, TheFooterPromisesToRemoveOnlyTheAdvertsThatTheDeviceShows) {
+    const auto footer = [&] {
+        OpenStore(GameChargeUICtrl::CoinType);
+        return static_cast<bool>(TryFind("Bottom/RemoveAdTip"));
+    };
+    StartOn(GetParam(), false);
+    EXPECT_FALSE(footer()) << "a desktop shows no interstitials";
+    Quit();
+
+    AdNetworks::Current().mobileAds = std::make_shared<PhoneAds>();
+    StartOn(GetParam(), true);
+    EXPECT_FALSE(footer()) << "nor with the switch";
+    Quit();
+
+    AdNetworks::Current().mobileAds = std::make_shared<PhoneAds>();
+    StartOn(GetParam(), false);
+    EXPECT_TRUE(footer());
+    Show("store-footer");
+    PlayerGD::w().IsBuyRemoveAd = true;
+    Step();
+    EXPECT_FALSE(TryFind("Bottom/RemoveAdTip"));
 }
 
 TEST_P(StoreChannelTest, APurchaseSurvivesQuittingStraightAfterPaying) {

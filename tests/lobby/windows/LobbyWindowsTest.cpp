@@ -1,3 +1,4 @@
+#include "app/defines/ProjectDefine.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
@@ -260,6 +261,25 @@ TEST_F(LobbyWindows, AcceptingTwiceAnswersOnce) {
     EXPECT_TRUE(WelcomeUICtrl::isAcceptPrivate());
     Wait(1);
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(LobbyWindows, APageThatNoBrowserOpensIsNamedInATip) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    opener->refusal = "no browser";
+    Device::Current().urlOpener = opener;
+    WelcomeUICtrl::Show(UIManager::UIRoot(), {});
+    Wait(0.6f);
+    const std::pair<std::string, std::string> pages[] = {{"Terms", ProjectDefine::TermHttpUrl},
+                                                         {"privacy", ProjectDefine::PolicyHttpUrl}};
+    for (const auto& [button, url] : pages) {
+        Tap("WelcomeUI/Content/" + button);
+        Wait(0.5f);
+        EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::EndsWith("You can read it at\n" + url)) << button;
+        Show("consent-no-browser");
+        Tap("ErrorTip/Content/Buttons/OK");
+        Wait(0.6f);
+    }
+    EXPECT_THAT(opener->opened, testing::ElementsAre(pages[0].second, pages[1].second));
 }
 
 struct Consent : AppTest {

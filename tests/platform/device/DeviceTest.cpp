@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <thread>
+
 #include "platform/device/DesktopClasses.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Preferences.h"
@@ -72,6 +74,67 @@ TEST_F(DeviceTest, OnlyWebAndMailLinksAreOpenedButEveryLinkTakesTheFocusAway) {
     device->Call("SendEmail", {"help@example.com", "Q&A", "a\nb"});
     EXPECT_THAT(opener->opened,
                 ElementsAre("https://example.com/a b", "mailto:help@example.com?subject=Q%26A&body=a%0Ab"));
+}
+
+TEST_F(DeviceTest, AMailThatNoAppTakesIsAnsweredWithTheReason) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    opener->refusal = "no mail app";
+    Device::Current().urlOpener = opener;
+    device->Call("SendEmail", {"help@example.com", "Q", ""});
+    Step(2);
+    EXPECT_THAT(messages, ElementsAre(R"({"tag":"sendemail","code":0,"data":"no mail app"})"));
+}
+
+/// The desktop's opener, with a stand-in for `xdg-open` that notes its arguments and ends as it is told.
+class SystemOpenerTest : public DeviceTest {
+protected:
+    SystemOpenerTest() : _path(std::getenv("PATH")) {
+        Device::Current().UseDesktop();
+        std::filesystem::create_directories(DataFile("bin"));
+        setenv("PATH", DataFile("bin").c_str(), 1);
+    }
+    ~SystemOpenerTest() override { setenv("PATH", _path.c_str(), 1); }
+
+    void InstallOpener(int exitCode) {
+        const std::string script =
+            fmt::format("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '{}.part'\n/bin/mv '{}.part' '{}'\nexit {}\n",
+                        Noted(), Noted(), Noted(), exitCode);
+        SafeFile::Replace(DataFile("bin/xdg-open"), script);
+        std::filesystem::permissions(DataFile("bin/xdg-open"), std::filesystem::perms::owner_all);
+    }
+
+    static std::string Noted() { return DataFile("arguments"); }
+
+    /// Runs frames in real time, as the opener does, until it is done or the wait is over.
+    std::vector<std::string> OpenAndWait(const std::string& url, bool untilFailure) {
+        std::vector<std::string> failures;
+        Device::OpenUrl(url, [&](const std::string& why) { failures.push_back(why); });
+        for (int i = 0; i < 500 && (untilFailure ? failures.empty() : !std::filesystem::exists(Noted())); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (int i = 0; i < 20; ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return failures;
+    }
+
+private:
+    std::string _path;
+};
+
+TEST_F(SystemOpenerTest, TheLinkIsOneArgumentAndAFailureToStartOrToOpenIsTold) {
+    EXPECT_THAT(OpenAndWait("mailto:a@example.com", true), ElementsAre(HasSubstr("cannot start xdg-open")));
+
+    InstallOpener(3);
+    EXPECT_THAT(OpenAndWait("mailto:a@example.com", true), ElementsAre(HasSubstr("it ended with 3")));
+
+    InstallOpener(0);
+    const std::string url = "https://example.com/a b;$(touch x)'";
+    EXPECT_THAT(OpenAndWait(url, false), testing::IsEmpty());
+    const Bytes noted = SafeFile::Read(Noted());
+    EXPECT_EQ(std::string(noted.begin(), noted.end()), "1\n" + url + "\n");
 }
 
 TEST_F(DeviceTest, APhotoIsAskedForUntilAPictureIsDroppedOrThePlayerCancels) {

@@ -83,6 +83,7 @@ void BingoKivraToolDynamicUICtrl::OnReciveBingoGameEvent(BingoGameEvent id, cons
             if (message.Is<int>()) _endGameTime->SetText(fmt::format("00:{:02}", message.As<int>()));
             break;
         case BingoGameEvent::AddCallNumber:
+            if (!message.Is<int>()) break;
             if (CallNumberManager::I().IsStop) {
                 UpdateRightShowType(RightShowType::NumberPanel);
                 DoOnAddCallNumber();

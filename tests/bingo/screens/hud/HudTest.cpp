@@ -236,6 +236,18 @@ TEST_F(HudTest, NoBallsAreOfferedAfterGameOverOrWhileOneIsStillToCome) {
     }
 }
 
+TEST_F(HudTest, AnExtraBallsMessageWithoutACountLeavesTheEndOfCallsAsItIs) {
+    StartRound(2);
+    ReachEndOfCalls();
+    for (const Any& payload : {Any(std::string("3")), Any(3.0f), Any()}) {
+        MessageManger::SendMessage(BingoGameEvent::AddCallNumber, payload);
+        Wait(1.5f);
+        EXPECT_TRUE(IsOffered("AddBall"));
+        EXPECT_TRUE(IsOffered("EndGameButton"));
+        EXPECT_FALSE(TryFind("Power"));
+    }
+}
+
 TEST_F(HudTest, TheOfferHoldsTheCountdownUntilItIsDeclined) {
     StartRound(2);
     ReachEndOfCalls();
