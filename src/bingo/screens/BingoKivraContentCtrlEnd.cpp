@@ -93,11 +93,16 @@ void BingoKivraContentCtrl::GiveUpRound() {
     Engine->UpdateGameState(BingoGameState::GameOver);
     taskQuence->ClearnTask();
     PDM::ChangeDiamon(static_cast<std::int64_t>(BingoEngine::PanelCount) * BingoEngine::PerCardBet);
-    TipUIManagerCtrl::I()->SenceSwapAniShow([] {
-        LevelMapCommonLogic::AutoOpenBetUI = true;
-        LeaveFor(UITypeDefine::LevelMapUI);
-        TipUIManagerCtrl::I()->ShowErrorTip("This round could not be started, and your gems have been returned.");
-    });
+    const Action backToTheBet = [] {
+        TipUIManagerCtrl::I()->SenceSwapAniShow([] {
+            LevelMapCommonLogic::AutoOpenBetUI = true;
+            LeaveFor(UITypeDefine::LevelMapUI);
+        });
+    };
+    // Told here, since the bet window will open above any dialog; one that is up already would drop this one.
+    TipUIManagerCtrl& tips = Require(TipUIManagerCtrl::I());
+    if (tips.IsDialogShown()) return backToTheBet();
+    tips.ShowErrorTip("This round could not be started, and your gems have been returned.", backToTheBet, "Sorry");
 }
 
 void BingoKivraContentCtrl::CheckShowTipMissBall(int gameOverType) {

@@ -1,5 +1,6 @@
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
+#include "bingo/engine/BingoPuzzleManager.h"
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/BingoKivraClassicPanelCtrl.h"
 #include "bingo/screens/ClassicSpecialPanelCtrl.h"
@@ -8,6 +9,7 @@
 #include "bingo/screens/rooms/MagicWorldPanelCtrl.h"
 #include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LevelMapCommonLogic.h"
 #include "support/GameScreenTest.h"
 
 namespace velmor {
@@ -110,11 +112,12 @@ protected:
 
     /// One round in the room, from its start to its summary: auto-daub follows the balls, then daubs made by hand
     /// in a scattered order, the first of them a power-up's, win the card.
-    void PlayRound(const LevelConfigPtr& room) {
+    void PlayRound(const LevelConfigPtr& room, const std::string& shot) {
         const std::int64_t cardsPlayed = PlayerGD::r().TotalCardPlay;
         StartRound(1, room);
         ASSERT_TRUE(WaitUntil([&] { return CalledCells().size() >= 2; }, 60));
         Wait(0.7f);
+        Show(shot);
         for (const BingoGridNodePtr& cell : CalledCells()) EXPECT_TRUE(IsDaubed(cell)) << cell->NodeData->Number;
 
         // A card that was planned to lose is won by an instant bingo in the end.
@@ -151,7 +154,7 @@ TEST_P(FailingHookTest, TheRoundGoesOnWithoutItAndTheNextIsClean) {
         SCOPED_TRACE(fails == Hook::None ? "the next round" : "the round whose hook fails");
         Failure::hook = fails;
         Failure::count = 0;
-        PlayRound(failing);
+        PlayRound(failing, fmt::format("{}-{}", room.name, fails == Hook::None ? "next" : hook.second));
         const std::vector<std::string> faults = Faults::Take();
         EXPECT_EQ(SizeOf(faults), Failure::count);
         for (const std::string& fault : faults) EXPECT_THAT(fault, HasSubstr("failed"));
@@ -163,6 +166,37 @@ INSTANTIATE_TEST_SUITE_P(Rooms, FailingHookTest, testing::Combine(testing::Value
                          [](const auto& info) {
                              return fmt::format("{}{}", std::get<0>(info.param).name, std::get<1>(info.param).second);
                          });
+
+using UnplayableRoundTest = GameScreenTest;
+
+TEST_F(UnplayableRoundTest, IsGivenUpForTheBetWindowWithItsBetReturnedAndThePlayerTold) {
+    BingoPCD::InitBingoConfig();
+    LevelMapCommonLogic::isShowLoading = false;
+    TouristGuideManager::JumpTouristGuide();
+    for (const int step : {10, 13}) TouristGuideManager::SetTouristGuideState(step, TouristGuideCode::FinishTorist);
+    PDM::SetLevelData(SampleDataKey::InitToLevelTimes, 1, 1);
+    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(1));
+    room->PanelPath = "NoSuchCard";
+    ClassicBingoEngine::LevelConfig = room;
+    ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
+    UIManager::I().OpenUI(UITypeDefine::BetSelectUI);
+    Wait(1);
+    const std::int64_t gems = PlayerGD::r().DiamonCount;
+    const auto isOpen = [](const GameAssetPtr& screen) { return bool(UIManager::I().GetUI(screen)); };
+
+    Tap("PlayNow");
+    EXPECT_LT(PlayerGD::r().DiamonCount, gems);
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ErrorTip")); }, 5));
+    Wait(0.5f);
+    Show("round-given-up");
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("could not be started"));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    Tap("Buttons/OK");
+    EXPECT_TRUE(WaitUntil([&] { return !isOpen(UITypeDefine::GameMain) && isOpen(UITypeDefine::BetSelectUI); }, 30));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    EXPECT_EQ(PlayerGD::r().TotalCardPlay, 0);
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("MissingObjectError")));
+}
 
 }  // namespace
 }  // namespace velmor
