@@ -64,6 +64,19 @@ protected:
         }
     }
 
+    /// The room with its card's first `from` replaced by `to`, as a card called `name`.
+    LevelConfigPtr Altered(int level, const std::string& name, std::string_view from, std::string_view to) {
+        const LevelConfigPtr shipped = QVPCD::GetBigLevelConfig(level);
+        const std::string folder = QVPCD::PanelObjPath;
+        const Bytes bytes = *assets->Read(folder + shipped->PanelPath + ".xml", SIZE_MAX);
+        std::string card(bytes.begin(), bytes.end());
+        card.replace(card.find(from), from.size(), to);
+        assets->files[folder + name + ".xml"] = card;
+        auto room = std::make_shared<GameLevelConfig>(*shipped);
+        room->PanelPath = name;
+        return room;
+    }
+
     Ref<BingoKivraContentCtrl> screen;
     std::shared_ptr<BingoEngine> engine;
 };

@@ -35,6 +35,8 @@ HandlerTable<BingoGameMainBase> BingoGameMainBase::Handlers() {
 void BingoGameMainBase::OnCreate() {
     I = this;
     View::OnCreate();
+    // A step of a room or of a window that fails must not hold up the round, nor its end.
+    taskQuence->GoOnPastFailures();
 }
 
 void BingoGameMainBase::OnStart() {
@@ -103,7 +105,8 @@ bool BingoGameMainBase::IsNowPage(int panelIndex) const {
 void BingoGameMainBase::OnCallNumber(int callNumber) {
     Engine->OnCallNumber(callNumber);
     for (const Ref<BingoPanelBaseCtrl>& view : PanelCtrls) {
-        if (Require(view->PanelData).IsActive()) view->DoCallNumberThing(callNumber);
+        // A room's reaction to a ball is its own: the daubs and the other cards go on without it.
+        if (Require(view->PanelData).IsActive()) Guarded([&] { view->DoCallNumberThing(callNumber); });
     }
     if (!Engine->IsAutoSelect) return;
     SchudleManger::I().Schudle({this, [this, callNumber] { AutoSelectNumber(callNumber); }}, AutoDaubDelay);

@@ -93,7 +93,7 @@ bool BingoGameRuleBase::DaubeNumber(float, int) {
     daubeNumbers.pop_back();
     Engine->OnCallNumber(number);
     for (const auto& view : PanelsInPlay()) {
-        view->DoCallNumberThing(number);
+        Guarded([&] { view->DoCallNumberThing(number); });
         view->SelectNodeByNumber(number, BCCDAF::Nst_Auto);
     }
     return true;

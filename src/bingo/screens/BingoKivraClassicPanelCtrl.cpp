@@ -22,8 +22,10 @@ void BingoKivraClassicPanelCtrl::ShowBingoEffect(TaskQuence& task) {
 
     LightBingoCells(*result);
     const auto celebrate = [this, result] {
-        UpdateBingoButtons(SizeOf(result->Panel->BingoInfos));
-        ClassicBingoPanelCtrl::ShowBingoEffect(*result->TaskQuence);
+        result->TaskQuence->GoOnPastFailure([&] {
+            UpdateBingoButtons(SizeOf(result->Panel->BingoInfos));
+            ClassicBingoPanelCtrl::ShowBingoEffect(*result->TaskQuence);
+        });
     };
     SchudleManger::I().Schudle({this, celebrate}, 1);
 }

@@ -4,6 +4,7 @@
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/engine/RoundEngines.h"
+#include "bingo/screens/BingoGrid.h"
 #include "bingo/screens/CellItems.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
@@ -82,6 +83,19 @@ void BingoKivraContentCtrl::CreatePanels(int Count) {
     for (const auto& view : PanelCtrls) ApplyPanelScale(*view->GetNode());
 }
 
+void BingoKivraContentCtrl::InitPanels() {
+    for (int i = 0; i < SizeOf(PanelCtrls); ++i) Guarded([&] { PanelCtrls[i]->InitPanel(At(Engine->PanelDatas, i)); });
+    const auto hasCells = [](const Ref<BingoPanelBaseCtrl>& view) {
+        if (!view || !view->PanelData || !view->Grid) return false;
+        return std::ranges::all_of(view->Grid->AllNodes,
+                                   [](const BingoGridNodePtr& cell) { return static_cast<bool>(cell->NodeObj); });
+    };
+    if (SizeOf(PanelCtrls) != BingoEngine::PanelCount || !std::ranges::all_of(PanelCtrls, hasCells)) {
+        return GiveUpRound();
+    }
+    taskQuence->ExeTask();
+}
+
 void BingoKivraContentCtrl::DoUIOpenAni() {
     SchudleManger::I().Schudle(taskQuence->Next(), 0.5f, this);
 }
@@ -96,9 +110,7 @@ void BingoKivraContentCtrl::CreateStartFreeItems() {
 }
 
 void BingoKivraContentCtrl::ShowReading() {
-    taskQuence->GoOnPastFailure([this] {
-        BingoKivraTipUICtrl::I->ShowReading123({this, [this] { taskQuence->ExeTask(); }});
-    });
+    BingoKivraTipUICtrl::I->ShowReading123(taskQuence->Next());
 }
 
 void BingoKivraContentCtrl::GameStart() {

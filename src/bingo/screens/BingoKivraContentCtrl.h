@@ -50,6 +50,8 @@ protected:
     virtual std::shared_ptr<BingoEngine> CreateEngine();
     virtual void StartNextFrame();
     void CreatePanels(int Count) override;
+    /// A card that its room cannot dress is still played; a round with a card that has no cells is given up.
+    void InitPanels() override;
     void DoUIOpenAni() override;
     void CreateStartFreeItems() override;
     void ShowReading() override;
@@ -67,6 +69,8 @@ protected:
     bool CallNumberFinishWait(float pt, int ct) override;
     void DoQuitGameIn() override { DoGameOver(BCCDAF::GO_ForceQuit); }
     void DoGameOverTask(int gameOverType) override;
+    /// Leaves a round that cannot be played for the bet window, its bet returned, and tells the player.
+    virtual void GiveUpRound();
     // Each appends a step to the chain.
     virtual void ShowGameOverTip(int gameOverType);
     virtual void CloseGameMain(int gameOverType);

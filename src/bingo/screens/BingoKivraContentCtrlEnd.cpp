@@ -1,6 +1,7 @@
 // From the last ball to the next screen.
 
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PDM.h"
 #include "bingo/engine/CallNumberManager.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/engine/rooms/RoomData.h"
@@ -11,6 +12,7 @@
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/LevelMapCommonLogic.h"
 #include "lobby/ads/AdsSuperManager.h"
 #include "platform/anim/Tween.h"
 #include "ui/tips/TipUIManagerCtrl.h"
@@ -85,6 +87,24 @@ void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {
     }
 }
 
+void BingoKivraContentCtrl::GiveUpRound() {
+    if (State() == BingoGameState::GameOver) return;
+    // Nothing of the round has been played, so nothing of it is settled: it ends here, and its bet goes back.
+    Engine->UpdateGameState(BingoGameState::GameOver);
+    taskQuence->ClearnTask();
+    PDM::ChangeDiamon(static_cast<std::int64_t>(BingoEngine::PanelCount) * BingoEngine::PerCardBet);
+    const Action backToTheBet = [] {
+        TipUIManagerCtrl::I()->SenceSwapAniShow([] {
+            LevelMapCommonLogic::AutoOpenBetUI = true;
+            LeaveFor(UITypeDefine::LevelMapUI);
+        });
+    };
+    // Told here, since the bet window will open above any dialog; one that is up already would drop this one.
+    TipUIManagerCtrl& tips = Require(TipUIManagerCtrl::I());
+    if (tips.IsDialogShown()) return backToTheBet();
+    tips.ShowErrorTip("This round could not be started, and your gems have been returned.", backToTheBet, "Sorry");
+}
+
 void BingoKivraContentCtrl::CheckShowTipMissBall(int gameOverType) {
     if (gameOverType != BCCDAF::GO_TimeOver && gameOverType != BCCDAF::GO_Player) return;
     BingoGridNodes missed;
@@ -99,7 +119,7 @@ void BingoKivraContentCtrl::CheckShowTipMissBall(int gameOverType) {
         const auto cardOf = [](const BingoGridNodePtr& cell) { return cell->NodeData->Panel->PanelId; };
         const bool anyOnShow = std::ranges::any_of(missed, [&](const auto& cell) { return IsNowPage(cardOf(cell)); });
         if (!anyOnShow) DoChangePage(GetPage(cardOf(missed.back())));
-        taskQuence->GoOnPastFailure([&] { BingoKivraToolUICtrl::I->ShowMissBall(missed, taskQuence->Next()); });
+        BingoKivraToolUICtrl::I->ShowMissBall(missed, taskQuence->Next());
     };
     taskQuence->AddTask({this, show});
 }

@@ -35,7 +35,8 @@ void BingoPanelBaseCtrl::CreateGridNodeItems() {
         cell->NodeObj = NodeTemplate->Clone(GridRect);
         cell->NodeObj->SetActive(true);
         cell->NodeObj->SetLocalPosition(cell->pos);
-        InitBingoGrideNode(cell, cell->NodeObj);
+        // A cell that its room cannot dress is shown as on any card, so that it can still be daubed.
+        if (!Guarded([&] { InitBingoGrideNode(cell, cell->NodeObj); })) InitPlainGrideNode(cell, cell->NodeObj);
     }
     NodeTemplate->SetActive(false);
 }
@@ -108,6 +109,8 @@ void BingoPanelBaseCtrl::DoSelectRightNode(const NodeSelectResultPtr& result) {
 
 void BingoPanelBaseCtrl::DoSelectNodeRightTasks(const NodeSelectResultPtr& result) {
     const auto chain = _daubChains.emplace_back(std::make_shared<TaskQuence>(result));
+    // A room's step that fails costs its picture, never the daub's end, which may end the round.
+    chain->GoOnPastFailures();
     result->TaskQuence = chain;
     chain->AddTask({this, &BingoPanelBaseCtrl::ShowNodeSelectRightAction});
     chain->AddTask({this, &BingoPanelBaseCtrl::ShowToolItemCollectAni});

@@ -68,6 +68,10 @@ protected:
     virtual void CreateGrid(int horiCount, int vertCount);
     virtual void CreateGridNodeItems();
     virtual void InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj);
+    /// A cell as every card of this kind shows it, for one that `InitBingoGrideNode` failed to make.
+    virtual void InitPlainGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) {
+        BingoPanelBaseCtrl::InitBingoGrideNode(node, nodeObj);
+    }
     virtual void ShowPanelData() {}
     virtual void UpdatePanelAllNodes();
     virtual void PlaySound(const std::string& /*name*/) {}

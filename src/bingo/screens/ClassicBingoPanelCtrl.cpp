@@ -150,7 +150,9 @@ NodeSelectResultPtr ClassicBingoPanelCtrl::NextNodeSelectAnimationResult() {
 
 void ClassicBingoPanelCtrl::ResumeBingoSteps() {
     // A step that still has to wait holds itself again.
-    for (const Ref<TaskQuence>& task : std::exchange(_heldBingoSteps, {})) ShowBingoEffect(*task);
+    for (const Ref<TaskQuence>& task : std::exchange(_heldBingoSteps, {})) {
+        if (task) task->GoOnPastFailure([&] { ShowBingoEffect(*task); });
+    }
 }
 
 }  // namespace velmor

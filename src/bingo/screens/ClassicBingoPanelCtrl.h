@@ -39,6 +39,10 @@ protected:
     /// Sets `GridRect`, `NodeTemplate` and `TempContaner`.
     void OnCreate() override;
     void InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) override;
+    /// The mark, the number and the background, without a room's own pieces.
+    void InitPlainGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) override {
+        ClassicBingoPanelCtrl::InitBingoGrideNode(node, nodeObj);
+    }
     void PlaySound(const std::string& name) override;
     virtual void PlaySpecilSound(const std::string& name);
 
@@ -56,6 +60,8 @@ protected:
     virtual void ShowStartFreeSeelctAction(const NodeSelectResultPtr& result);
     virtual void RuleStartFreeSelect(const NodeSelectResultPtr& result);
     virtual void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback);
+    /// A free daub's effect on its cell, then `daub`, once, whether or not the effect could be shown.
+    void ShowFreeDaubEffectThen(const NodeSelectResult& result, Action daub);
     /// In world space.
     virtual CTuple<Vec2, Vec2> GetRokcetStartEndPos() const;
 
@@ -66,7 +72,8 @@ protected:
     virtual void AddNodeSelectAnimationTask(const Ref<Sequence>&, const NodeSelectResultPtr&) {}
 
     /// Keeps a daub's bingo step back until `ResumeBingoSteps`, which a room calls when its animation has ended.
-    /// Only a step that its chain has reached is held, so it runs once, whichever of the two comes last.
+    /// Only a step that its chain has reached is held, so it runs once, whichever of the two comes last. A step that
+    /// fails as it is resumed goes on as one that fails in its turn does.
     void HoldBingoStep(TaskQuence& task) { _heldBingoSteps.emplace_back(&task); }
     void ResumeBingoSteps();
 

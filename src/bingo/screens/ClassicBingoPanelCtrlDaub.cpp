@@ -98,7 +98,7 @@ void ClassicBingoPanelCtrl::ShowStartFreeSeelctAction(const NodeSelectResultPtr&
         ReactToDaub(result);
     });
     if (!IsOnShow()) return daub();
-    ShowItemEffect(ItemType::AutoSelect1, BingoNodeToGridNode(result->Node)->NodeObj->WorldPosition(), daub);
+    ShowFreeDaubEffectThen(*result, daub);
 }
 
 void ClassicBingoPanelCtrl::RuleStartFreeSelect(const NodeSelectResultPtr& result) {
@@ -106,7 +106,17 @@ void ClassicBingoPanelCtrl::RuleStartFreeSelect(const NodeSelectResultPtr& resul
         ShowMark(*result);
         ReactToDaub(result);
     });
-    ShowItemEffect(ItemType::AutoSelect1, BingoNodeToGridNode(result->Node)->NodeObj->WorldPosition(), daub);
+    ShowFreeDaubEffectThen(*result, daub);
+}
+
+void ClassicBingoPanelCtrl::ShowFreeDaubEffectThen(const NodeSelectResult& result, Action daub) {
+    // An effect that fails may have taken the callback already, and run it or scheduled it.
+    const auto pending = std::make_shared<Action>(std::move(daub));
+    const Action once(this, [pending] { FunHelper::SafeInvoke(std::exchange(*pending, {})); });
+    const auto show = [&] {
+        ShowItemEffect(ItemType::AutoSelect1, BingoNodeToGridNode(result.Node)->NodeObj->WorldPosition(), once);
+    };
+    if (!Guarded(show)) once();
 }
 
 void ClassicBingoPanelCtrl::ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) {

@@ -36,11 +36,16 @@ void TaskQuence::ExeTask(const Executer& executer, int actionId) {
     const auto keepAlive = weak_from_this().lock();
     const Task task = std::move(TaskList.front());
     TaskList.erase(TaskList.begin());
-    executer(task.Id, task.Step.Value());
+    ++_stepsStarted;
+    if (!_goesOnPastFailures) return executer(task.Id, task.Step.Value());
+    GoOnPastFailure([&] { executer(task.Id, task.Step.Value()); });
 }
 
 Action TaskQuence::Next() {
-    return {this, [this] { ExeTask(); }};
+    if (!_goesOnPastFailures) return {this, [this] { ExeTask(); }};
+    return {this, [this, step = _stepsStarted] {
+                if (_stepsStarted == step) ExeTask();
+            }};
 }
 
 void TaskQuence::RemoveTask(int actionId) {

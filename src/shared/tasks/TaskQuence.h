@@ -36,16 +36,23 @@ public:
     void ExeTask(int actionId = NoId);
     void ExeTask(const Executer& executer, int actionId = NoId);
     /// `ExeTask` as a callback for the end of an animation or popup. It does not keep the chain alive.
+    /// In a chain that goes on past failures, it goes on only while the chain is still at the step that asked for it.
     Action Next();
     /// Runs `step`, whose last act is to go on with the chain, at once or through `Next` later. When it throws before
     /// going on, the fault costs a log line and the chain goes on without it. Gives whether the step ran through.
     template <class F>
     bool GoOnPastFailure(F&& step, SourcePlace where = SourcePlace::current()) {
         const auto keepAlive = weak_from_this().lock();
-        const std::size_t waiting = TaskList.size();
+        const int reached = _stepsStarted;
         if (Guarded(step, where)) return true;
-        if (TaskList.size() == waiting) ExeTask();
+        if (_stepsStarted == reached) ExeTask();
         return false;
+    }
+    /// Runs every step as `GoOnPastFailure` does, so that a step that throws costs a log line and never the chain.
+    /// Each step then goes on once: what it scheduled before it failed no longer moves the chain.
+    TaskQuence& GoOnPastFailures() {
+        _goesOnPastFailures = true;
+        return *this;
     }
 
     void ClearnTask() { TaskList.clear(); }
@@ -60,6 +67,10 @@ public:
 private:
     std::vector<Task>::iterator Find(int id);
     void RunStep(int id, const Any& action);
+
+    bool _goesOnPastFailures = false;
+    /// Counts the steps taken off the list, so that a step can tell whether the chain has gone on since.
+    int _stepsStarted = 0;
 };
 
 }  // namespace velmor

@@ -28,6 +28,8 @@ public:
 
     // The dialog. A request made while it is shown is dropped, and none of its callbacks runs.
 
+    bool IsDialogShown() const { return _errorTip->IsActive(); }
+
     void ShowAskWindow(const std::string& title, const std::string& content, Action clickYes, Action clickNo = {}) {
         ShowErrorTimeByType(0, title, content, std::move(clickYes), std::move(clickNo), {});
     }

@@ -112,5 +112,27 @@ TEST_F(TaskQuenceTest, AFailureAfterGoingOnDoesNotGoOnAgain) {
     Faults::Take();
 }
 
+TEST_F(TaskQuenceTest, AChainThatGoesOnPastFailuresGoesOnOnceFromEachStep) {
+    chain.GoOnPastFailures();
+    Action late;
+    chain.AddTask([&](TaskQuence& own) {
+        late = own.Next();
+        throw std::runtime_error("a part is gone");
+    });
+    chain.AddTask({this, &TaskQuenceTest::PauseWith});
+    chain.AddTask(Step('A'));
+    chain.AddTask(Step('B'));
+    chain.ExeTask();
+    late();  // the failed step's own, after the chain went on without it
+    EXPECT_EQ(ran, "");
+    resume();
+    EXPECT_EQ(ran, "AB");
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("a part is gone")));
+
+    TaskQuence plain;
+    plain.AddTask([] { throw std::runtime_error("to the caller"); });
+    EXPECT_THROW(plain.ExeTask(), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace velmor

@@ -1,0 +1,202 @@
+#include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
+#include "bingo/engine/BingoPuzzleManager.h"
+#include "bingo/engine/rooms/RoomData.h"
+#include "bingo/screens/BingoKivraClassicPanelCtrl.h"
+#include "bingo/screens/ClassicSpecialPanelCtrl.h"
+#include "bingo/screens/rooms/DiamonPointPanelCtrl.h"
+#include "bingo/screens/rooms/KillDragonPanelCtrl.h"
+#include "bingo/screens/rooms/MagicWorldPanelCtrl.h"
+#include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/LevelMapCommonLogic.h"
+#include "support/GameScreenTest.h"
+
+namespace velmor {
+
+/// The hooks of a card view that a room fills, one of which fails in the views below.
+enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing };
+
+/// Which hook fails, and how often it has.
+struct Failure {
+    static inline Hook hook = Hook::None;
+    static inline int count = 0;
+
+    static void At(Hook at) {
+        if (at != hook) return;
+        ++count;
+        throw std::runtime_error(fmt::format("hook {} failed", static_cast<int>(at)));
+    }
+};
+
+/// A room's view whose hook `Failure::hook` throws as it is called, before it does anything.
+template <class Room>
+class Failing : public Room {
+public:
+    void DoCallNumberThing(int number) override {
+        Failure::At(Hook::Ball);
+        Room::DoCallNumberThing(number);
+    }
+    void ShowBingoEffect(int bingoCount, bool isAutoHidden, Action hiddenCallback) override {
+        Failure::At(Hook::BingoEffect);
+        Room::ShowBingoEffect(bingoCount, isAutoHidden, std::move(hiddenCallback));
+    }
+
+protected:
+    void InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) override {
+        Failure::At(Hook::Cells);
+        Room::InitBingoGrideNode(node, nodeObj);
+    }
+    void ShowBingoEffect(TaskQuence& task) override {
+        Failure::At(Hook::BingoStep);
+        Room::ShowBingoEffect(task);
+    }
+    void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) override {
+        Failure::At(Hook::Landing);
+        Room::ShowItemEffect(itemType, pos, std::move(callback));
+    }
+};
+
+class FailingClassicCard : public Failing<BingoKivraClassicPanelCtrl> {};
+class FailingJackpotCard : public Failing<ClassicSpecialPanelCtrl> {};
+class FailingMagicCard : public Failing<MagicWorldPanelCtrl> {};
+class FailingPyramidCard : public Failing<MayaCivilizationPanelCtrl> {};
+class FailingGemCard : public Failing<DiamonPointPanelCtrl> {};
+class FailingDragonCard : public Failing<KillDragonPanelCtrl> {};
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Room {
+    const char* name;
+    int level;
+    const char* view;
+    const char* failingView;
+};
+
+/// A classic room, one with a rule, a themed one, one that animates its daubs in turn, one that holds its bingo
+/// step, and one that holds it and reacts to every ball.
+const Room Rooms[] = {{"Classic", 1, "BingoKivraClassicPanelCtrl", "FailingClassicCard"},
+                      {"Jackpot", 11, "ClassicSpecialPanelCtrl", "FailingJackpotCard"},
+                      {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard"},
+                      {"Pyramid", 5, "MayaCivilizationPanelCtrl", "FailingPyramidCard"},
+                      {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard"},
+                      {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard"}};
+
+const std::pair<Hook, const char*> Hooks[] = {{Hook::Cells, "Cells"},
+                                              {Hook::Ball, "Ball"},
+                                              {Hook::BingoStep, "BingoStep"},
+                                              {Hook::BingoEffect, "BingoEffect"},
+                                              {Hook::Landing, "Landing"}};
+
+class FailingHookTest : public GameScreenTest,
+                        public testing::WithParamInterface<std::tuple<Room, std::pair<Hook, const char*>>> {
+protected:
+    FailingHookTest() {
+        ComponentType::Register<FailingClassicCard, FailingJackpotCard, FailingMagicCard, FailingPyramidCard,
+                                FailingGemCard, FailingDragonCard>();
+        PlayerGOD::w().IsAutoSelect = true;
+    }
+    ~FailingHookTest() override { Failure::hook = Hook::None; }
+
+    bool IsWon() const { return Card().PanelData->PanelSate == PanelSate::BingoRight; }
+
+    std::vector<BingoGridNodePtr> CalledCells() const {
+        std::vector<BingoGridNodePtr> called;
+        for (const BingoGridNodePtr& cell : Card().Grid->AllNodes) {
+            if (std::ranges::count(Caller().AleryCallNumbers, cell->NodeData->Number)) called.push_back(cell);
+        }
+        return called;
+    }
+
+    /// One round in the room, from its start to its summary: auto-daub follows the balls, then daubs made by hand
+    /// in a scattered order, the first of them a power-up's, win the card.
+    void PlayRound(const LevelConfigPtr& room, const std::string& shot) {
+        const std::int64_t cardsPlayed = PlayerGD::r().TotalCardPlay;
+        StartRound(1, room);
+        ASSERT_TRUE(WaitUntil([&] { return CalledCells().size() >= 2; }, 60));
+        Wait(0.7f);
+        Show(shot);
+        for (const BingoGridNodePtr& cell : CalledCells()) EXPECT_TRUE(IsDaubed(cell)) << cell->NodeData->Number;
+
+        // A card that was planned to lose is won by an instant bingo in the end.
+        std::vector<BingoGridNodePtr> order;
+        for (int i = 0; i < 25; ++i) order.push_back(Cell(i * 7 % 25));
+        std::erase_if(order, IsDaubed);
+        ASSERT_FALSE(order.empty());
+        const auto plain = std::ranges::find_if(order.rbegin(), order.rend(), [](const BingoGridNodePtr& cell) {
+            return QVPCD::GetSpecilType(cell->NodeData) == CellKind::None;
+        });
+        (plain == order.rend() ? order.back() : *plain)->NodeData->ChangeItemType(ItemKind(ItemType::BingoTool));
+        int type = BCCDAF::Nst_Tools;
+        for (const BingoGridNodePtr& cell : order) {
+            if (IsWon()) break;
+            Card().SelectNode(cell, std::exchange(type, BCCDAF::Nst_Guide));
+            Wait(0.2f);
+        }
+        ASSERT_TRUE(IsWon());
+        // Well before the balls run out.
+        EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 12));
+        ASSERT_TRUE(WaitUntil([&] { return !screen; }, 20));
+        ASSERT_TRUE(UIManager::I().GetUI(UITypeDefine::SummaryUI));
+        Wait(3);
+        EXPECT_EQ(PlayerGD::r().TotalCardPlay, cardsPlayed + 1);
+        UIManager::I().Close(UITypeDefine::SummaryUI, true, true);
+        Wait(1);
+    }
+};
+
+TEST_P(FailingHookTest, TheRoundGoesOnWithoutItAndTheNextIsClean) {
+    const auto& [room, hook] = GetParam();
+    const LevelConfigPtr failing = Altered(room.level, room.failingView, room.view, room.failingView);
+    for (const Hook fails : {hook.first, Hook::None}) {
+        SCOPED_TRACE(fails == Hook::None ? "the next round" : "the round whose hook fails");
+        Failure::hook = fails;
+        Failure::count = 0;
+        PlayRound(failing, fmt::format("{}-{}", room.name, fails == Hook::None ? "next" : hook.second));
+        const std::vector<std::string> faults = Faults::Take();
+        EXPECT_EQ(SizeOf(faults), Failure::count);
+        for (const std::string& fault : faults) EXPECT_THAT(fault, HasSubstr("failed"));
+        EXPECT_EQ(Failure::count > 0, fails != Hook::None);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FailingHookTest, testing::Combine(testing::ValuesIn(Rooms), testing::ValuesIn(Hooks)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).name, std::get<1>(info.param).second);
+                         });
+
+using UnplayableRoundTest = GameScreenTest;
+
+TEST_F(UnplayableRoundTest, IsGivenUpForTheBetWindowWithItsBetReturnedAndThePlayerTold) {
+    BingoPCD::InitBingoConfig();
+    LevelMapCommonLogic::isShowLoading = false;
+    TouristGuideManager::JumpTouristGuide();
+    for (const int step : {10, 13}) TouristGuideManager::SetTouristGuideState(step, TouristGuideCode::FinishTorist);
+    PDM::SetLevelData(SampleDataKey::InitToLevelTimes, 1, 1);
+    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(1));
+    room->PanelPath = "NoSuchCard";
+    ClassicBingoEngine::LevelConfig = room;
+    ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
+    UIManager::I().OpenUI(UITypeDefine::BetSelectUI);
+    Wait(1);
+    const std::int64_t gems = PlayerGD::r().DiamonCount;
+    const auto isOpen = [](const GameAssetPtr& screen) { return bool(UIManager::I().GetUI(screen)); };
+
+    Tap("PlayNow");
+    EXPECT_LT(PlayerGD::r().DiamonCount, gems);
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ErrorTip")); }, 5));
+    Wait(0.5f);
+    Show("round-given-up");
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("could not be started"));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    Tap("Buttons/OK");
+    EXPECT_TRUE(WaitUntil([&] { return !isOpen(UITypeDefine::GameMain) && isOpen(UITypeDefine::BetSelectUI); }, 30));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    EXPECT_EQ(PlayerGD::r().TotalCardPlay, 0);
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("MissingObjectError")));
+}
+
+}  // namespace
+}  // namespace velmor
