@@ -47,8 +47,6 @@ public:
     void SetErrotTipButtonText(const std::string& yes, const std::string& no, const std::string& ok);
     /// "cy", "cn" or "cc". Only the first click counts.
     void OnClickErrorTipButton(const std::string& eventKey);
-    /// While it is, a new request is dropped.
-    bool IsDialogShown() const { return _errorTip->IsActive(); }
 
     // The veils. A time-out hides its veil and calls back, unless the veil was hidden meanwhile.
 
