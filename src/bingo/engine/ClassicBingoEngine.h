@@ -54,7 +54,8 @@ public:
     /// The cards that are not won yet. In a themed room this wins them, even the lost ones.
     virtual BingoPanels UseRoket();
 
-    /// Grants the round's rewards and fills `SummaryInfos`. Call it once.
+    /// Grants the round's rewards and fills `SummaryInfos`, the first time only: the round is settled as it ends,
+    /// and the summary screen only makes sure of it.
     virtual void Summary();
 
     /// A demonstration on the rules screen.
@@ -81,6 +82,7 @@ private:
     std::vector<ToolsItem> RewardsFor(ItemType kind, int count) const;
 
     std::vector<int> panelTargetBingos;
+    bool _isSettled = false;
 };
 
 }  // namespace velmor

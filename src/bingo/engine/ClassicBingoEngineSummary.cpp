@@ -102,6 +102,8 @@ SummaryInfoPtr PayLevelUpGifts() {
 }  // namespace
 
 void ClassicBingoEngine::Summary() {
+    // Set first: a settlement that failed halfway must not pay its first steps again.
+    if (std::exchange(_isSettled, true)) return;
     RecoderSummaryBefore();
     DoCommonSummary();
     RewardToPlayer();

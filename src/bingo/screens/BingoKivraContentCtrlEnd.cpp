@@ -1,6 +1,7 @@
 // From the last ball to the next screen.
 
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PendingSaves.h"
 #include "bingo/engine/CallNumberManager.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/engine/rooms/RoomData.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/ads/AdsSuperManager.h"
 #include "platform/anim/Tween.h"
+#include "shared/core/Guard.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -25,6 +27,16 @@ void LeaveFor(const GameAssetPtr& screen) {
     TipUIManagerCtrl::I()->SenceSwapAniHidden();
     UIManager::I().OpenUI(screen);
     QVPCD::CloseGameMain();
+}
+
+/// What a finished round won is the player's from its end: granted and written before the banner, the cover and the
+/// summary, during any of which he may close the game. The summary only shows it. A round left by quitting wins
+/// nothing.
+void SettleRound(const std::shared_ptr<BingoEngine>& engine) {
+    const auto round = std::dynamic_pointer_cast<ClassicBingoEngine>(engine);
+    if (!round) return;
+    Guarded([&] { round->Summary(); });
+    Guarded(&PendingSaves::WriteToDisk);
 }
 
 bool CanShowMisses(const BingoPanel& card) {
@@ -55,6 +67,7 @@ bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
 
 void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
     BingoGameMainBase::DoGameOverTask(gameOverType);
+    if (gameOverType != BCCDAF::GO_ForceQuit) SettleRound(Engine);
     const bool leavesAtOnce = AppConst::Channel == GameChannel::Google && gameOverType == BCCDAF::GO_ForceQuit;
     if (!leavesAtOnce) ShowGameOverTip(gameOverType);
     CloseGameMain(gameOverType);

@@ -85,7 +85,7 @@ Action SummaryUICtrl::WhileStaying(Action action) {
 }
 
 void SummaryUICtrl::GrantRewards() {
-    if (lastEngine && !std::exchange(_granted, true)) lastEngine->Summary();
+    if (lastEngine) lastEngine->Summary();
 }
 
 const SummaryInfo& SummaryUICtrl::Info(const std::string& key) const {

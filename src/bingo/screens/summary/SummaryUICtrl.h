@@ -9,8 +9,8 @@
 
 namespace velmor {
 
-/// The screen after a round. The engine grants all rewards at once; a chain of steps then shows them one by one,
-/// and the player may leave at any point of it.
+/// The screen after a round. The rewards were granted all at once as the round ended (here, if they were not); a
+/// chain of steps shows them one by one, and the player may leave at any point of it.
 class SummaryUICtrl : public BingoKivraSummaryUICtrl_Base, public ITouristGuide {
 public:
     void StartGuide(int index, Ref<TouristGuideUICtrl> ui) override;
@@ -33,6 +33,7 @@ private:
 
     // The chain.
     void DoSummaryTask();
+    /// Makes sure that the round is settled.
     void GrantRewards();
     const SummaryInfo& Info(const std::string& key) const;
     void DoBaseReward();
@@ -93,7 +94,6 @@ private:
     int openBigLevel = 0;
     std::string puzzleRewardsTip = "You have completed one puzzle and get rewards";
     TaskQuence taskQuence;
-    bool _granted = false;
     bool _leaving = false;
 };
 
