@@ -10,6 +10,7 @@
 
 namespace velmor {
 
+class PlayerGD;
 class SummaryInfo;
 
 /// The engine of every room: it draws the balls, has the cards planned and numbered, runs the power meter, and turns
@@ -62,6 +63,10 @@ public:
     bool IsRuleEngine = false;
     /// By the `BingoPCD::Summary...` keys. A step that added nothing is missing.
     std::map<std::string, std::shared_ptr<SummaryInfo>> SummaryInfos;
+    /// Copies of the player's record and of the room's puzzle from before `Summary`, from which the summary screen
+    /// presents the steps. None until it has run.
+    std::shared_ptr<const PlayerGD> PlayerBeforeSummary;
+    PuzzleDeatilPtr PuzzleBeforeSummary;
 
 protected:
     /// Draws the balls and sets up what it takes to build cards.

@@ -111,7 +111,15 @@ TEST_F(RoundEndTest, TheSummaryShowsWhatWasWonWithoutPayingItAgain) {
     const Progress atStart = PlayARound();
     ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 240));
     const Progress won = Progress::Now();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("SummaryUI")); }, 30));
+    Step();  // past its first frame, which the cover hides whole
+    // It begins where the player was before the round.
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(atStart.coins));
+    EXPECT_EQ(TextOf("PlayerHeadPic/Level/Text"), std::to_string(atStart.level));
+    EXPECT_EQ(TextOf("ProgressValue"), "0/4");
     ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("PlayerLevelUpUI/Content/OkButton")); }, 30));
+    EXPECT_EQ(TextOf("PlayerHeadPic/Level/Text"), std::to_string(atStart.level));
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(atStart.coins));
     Wait(1.5f);
     Tap("PlayerLevelUpUI/Content/OkButton");
     ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ContiuneButton")); }, 30));

@@ -30,6 +30,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void InitUI();
+    /// The round was settled as it ended: until the steps have told of it, the bar shows the player as he was.
+    void ShowPlayerBeforeTheRound();
 
     // The chain.
     void DoSummaryTask();
