@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/player/PlayerGD.h"
+#include "bingo/engine/QVPCD.h"
 #include "bingo/engine/SummaryInfo.h"
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/NumberExtention.h"
@@ -129,6 +130,28 @@ TEST_F(RoundEndTest, TheSummaryShowsWhatWasWonWithoutPayingItAgain) {
     EXPECT_EQ(TextOf("CoinReward/Count"), NumberExtention::ToKMBStr(granted.GetRewardValue(ItemType::Coin)));
     EXPECT_EQ(granted.GetAfterValue(ItemType::Coin), atStart.coins + granted.GetRewardValue(ItemType::Coin));
     EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(won.coins));
+}
+
+TEST_F(RoundEndTest, TheLevelUpAndTheRoomItOpensAreStillAnnouncedByTheSummary) {
+    const int opening = QVPCD::GetBigLevelConfig(3)->UnlockLevel;
+    PlayerGD::w().PlayerLevel = opening - 1;
+    PlayerGD::w().NowXpCount = QVPCD::LevelUpNeedXp(opening - 1);
+    PlayerGD::w().LevelUpPalyTimes = 99;
+    PlayARound();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 240));
+    EXPECT_EQ(PlayerGD::r().PlayerLevel, opening);
+    EXPECT_FALSE(PlayerGD::r().UnlockLevels.contains(3));
+
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("PlayerLevelUpUI/Content/OkButton")); }, 30));
+    Wait(1.5f);
+    Show("round-end-level-up");
+    Tap("PlayerLevelUpUI/Content/OkButton");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("NewThemeOpenUI/Content/PlayNow")); }, 30));
+    Wait(1.5f);
+    Show("round-end-new-room");
+    Tap("NewThemeOpenUI/Content/PlayNow");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("BetSelectUI")); }, 30));
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
 }
 
 }  // namespace
