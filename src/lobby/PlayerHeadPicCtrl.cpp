@@ -21,6 +21,10 @@ void PlayerHeadPicCtrl::Init(const std::string& gameId, const std::string& headP
     GameId = gameId;
     UpdateHeadPic(headPic);
     if (NameText) NameText->SetText(NamePrefix + name);
+    ShowLevel(level, progress);
+}
+
+void PlayerHeadPicCtrl::ShowLevel(const std::string& level, float progress) {
     if (LevelText) LevelText->SetText(LevelPrefix + level);
     if (LevelSlider) LevelSlider->SetFillAmount(progress);
 }

@@ -22,6 +22,7 @@ public:
         Init(gameId, headPic, "", level, progress);
     }
     void InitSelf();
+    void ShowLevel(const std::string& level, float progress);
     /// A picture that arrives after the widget has been given to another player is ignored.
     void UpdateHeadPic(const std::string& headPicPath);
     void SetClickHeadButton(ClickHandler action);

@@ -64,6 +64,15 @@ void QVTopBarCtrl::UpdateUI() {
     RefreshCounters();
 }
 
+void QVTopBarCtrl::ShowAsIn(const PlayerGD& player) {
+    ShowVip(player.VipLevel);
+    if (const auto counters = GetNode()->Get<TopBarCtrl>())
+        counters->ShowWealth(player.CoinCount, player.DiamonCount, player.GetPowerCount());
+    const int level = player.PlayerLevel;
+    _headPicCtrl->ShowLevel(std::to_string(level),
+                            QVPCD::GetLevelUpProgress(level, player.NowXpCount, player.LevelUpPalyTimes));
+}
+
 void QVTopBarCtrl::OnCreate() {
     SingleInstanceManager::I().AddInstance<QVTopBarCtrl>(this);
     View::OnCreate();
@@ -89,9 +98,13 @@ void QVTopBarCtrl::OnPlayerReplaced() {
 }
 
 void QVTopBarCtrl::UpdateVipInfo() {
-    _vipIcon->SetSprite(QVPCD::LoadVipIcon(PlayerGD::r().VipLevel));
+    ShowVip(PlayerGD::r().VipLevel);
+}
+
+void QVTopBarCtrl::ShowVip(int vipLevel) {
+    _vipIcon->SetSprite(QVPCD::LoadVipIcon(vipLevel));
     _vipIcon->SetNativeSize();
-    _vipLevel->SetSprite(QVPCD::LoadVipLevel(PlayerGD::r().VipLevel));
+    _vipLevel->SetSprite(QVPCD::LoadVipLevel(vipLevel));
     _vipLevel->SetNativeSize();
 }
 

@@ -6,6 +6,8 @@
 
 namespace velmor {
 
+class PlayerGD;
+
 class BingoKivraTopBarCtrl_Base : public View {
 protected:
     virtual void OnDiamondClick() {}
@@ -37,6 +39,8 @@ public:
     static void FlyObj(ItemType item, int count, Vec2 startPos);
 
     void UpdateUI();
+    /// Shows the player as `player` holds him, until `UpdateUI` or the news of a change. It changes nothing he owns.
+    void ShowAsIn(const PlayerGD& player);
 
 private:
     void OnCreate() override;
@@ -44,6 +48,7 @@ private:
     void OnDestroy() override;
     void OnPlayerReplaced();
     void UpdateVipInfo();
+    void ShowVip(int vipLevel);
 
     void OnDiamondClick() override;
     void OnCoinClick() override;

@@ -61,9 +61,13 @@ void TopBarCtrl::InitUI(const Callback<void(Ref<TopBarCtrl>)>& setObj) {
 
 void TopBarCtrl::UpdateWealthText() {
     const PlayerGD& player = PlayerGD::r();
-    if (CoinText) CoinText->SetText(Grouped(player.CoinCount));
-    if (DiammonText) DiammonText->SetText(Grouped(player.DiamonCount));
-    if (PowerText) PowerText->SetText(Grouped(player.GetPowerCount()));
+    ShowWealth(player.CoinCount, player.DiamonCount, player.GetPowerCount());
+}
+
+void TopBarCtrl::ShowWealth(std::int64_t coins, std::int64_t gems, std::int64_t power) {
+    if (CoinText) CoinText->SetText(Grouped(coins));
+    if (DiammonText) DiammonText->SetText(Grouped(gems));
+    if (PowerText) PowerText->SetText(Grouped(power));
 }
 
 void TopBarCtrl::InitShowType(Action onClickSet, Action onClickBack) {

@@ -24,6 +24,8 @@ public:
     void InitUI(const Callback<void(Ref<TopBarCtrl>)>& setObj = {});
     /// At once, without counting.
     void UpdateWealthText();
+    /// Other amounts than the player's, until the next update.
+    void ShowWealth(std::int64_t coins, std::int64_t gems, std::int64_t power);
     /// A button is shown only when it has an action.
     void InitShowType(Action onClickSet, Action onClickBack);
     void InitShowToSet(Action onClickSet) { InitShowType(std::move(onClickSet), {}); }

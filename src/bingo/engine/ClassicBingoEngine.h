@@ -10,6 +10,7 @@
 
 namespace velmor {
 
+class PlayerGD;
 class SummaryInfo;
 
 /// The engine of every room: it draws the balls, has the cards planned and numbered, runs the power meter, and turns
@@ -54,13 +55,18 @@ public:
     /// The cards that are not won yet. In a themed room this wins them, even the lost ones.
     virtual BingoPanels UseRoket();
 
-    /// Grants the round's rewards and fills `SummaryInfos`. Call it once.
+    /// Grants the round's rewards and fills `SummaryInfos`, the first time only: the round is settled as it ends,
+    /// and the summary screen only makes sure of it.
     virtual void Summary();
 
     /// A demonstration on the rules screen.
     bool IsRuleEngine = false;
     /// By the `BingoPCD::Summary...` keys. A step that added nothing is missing.
     std::map<std::string, std::shared_ptr<SummaryInfo>> SummaryInfos;
+    /// Copies of the player's record and of the room's puzzle from before `Summary`, from which the summary screen
+    /// presents the steps. None until it has run.
+    std::shared_ptr<const PlayerGD> PlayerBeforeSummary;
+    PuzzleDeatilPtr PuzzleBeforeSummary;
 
 protected:
     /// Draws the balls and sets up what it takes to build cards.
@@ -81,6 +87,7 @@ private:
     std::vector<ToolsItem> RewardsFor(ItemType kind, int count) const;
 
     std::vector<int> panelTargetBingos;
+    bool _isSettled = false;
 };
 
 }  // namespace velmor

@@ -102,6 +102,10 @@ SummaryInfoPtr PayLevelUpGifts() {
 }  // namespace
 
 void ClassicBingoEngine::Summary() {
+    // Set first: a settlement that failed halfway must not pay its first steps again.
+    if (std::exchange(_isSettled, true)) return;
+    PlayerBeforeSummary = std::make_shared<const PlayerGD>(PlayerGD::r());
+    if (PuzzleDeatil) PuzzleBeforeSummary = std::make_shared<velmor::PuzzleDeatil>(*PuzzleDeatil);
     RecoderSummaryBefore();
     DoCommonSummary();
     RewardToPlayer();

@@ -2,6 +2,7 @@
 
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
+#include "app/player/PendingSaves.h"
 #include "bingo/engine/CallNumberManager.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/engine/rooms/RoomData.h"
@@ -15,6 +16,7 @@
 #include "lobby/LevelMapCommonLogic.h"
 #include "lobby/ads/AdsSuperManager.h"
 #include "platform/anim/Tween.h"
+#include "shared/core/Guard.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -27,6 +29,16 @@ void LeaveFor(const GameAssetPtr& screen) {
     TipUIManagerCtrl::I()->SenceSwapAniHidden();
     UIManager::I().OpenUI(screen);
     QVPCD::CloseGameMain();
+}
+
+/// What a finished round won is the player's from its end: granted and written before the banner, the cover and the
+/// summary, during any of which he may close the game. The summary only shows it. A round left by quitting wins
+/// nothing.
+void SettleRound(const std::shared_ptr<BingoEngine>& engine) {
+    const auto round = std::dynamic_pointer_cast<ClassicBingoEngine>(engine);
+    if (!round) return;
+    Guarded([&] { round->Summary(); });
+    Guarded(&PendingSaves::WriteToDisk);
 }
 
 bool CanShowMisses(const BingoPanel& card) {
@@ -57,6 +69,7 @@ bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
 
 void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
     BingoGameMainBase::DoGameOverTask(gameOverType);
+    if (gameOverType != BCCDAF::GO_ForceQuit) SettleRound(Engine);
     const bool leavesAtOnce = AppConst::Channel == GameChannel::Google && gameOverType == BCCDAF::GO_ForceQuit;
     if (!leavesAtOnce) ShowGameOverTip(gameOverType);
     CloseGameMain(gameOverType);

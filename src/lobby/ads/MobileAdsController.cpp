@@ -20,13 +20,24 @@ void MobileAdsController::OnInitialized() {
 }
 
 void MobileAdsController::RequestInterstitial() {
+    // Replacing the advert on screen would drop it, and its close with it: the request waits for the close.
+    isRequestWaiting = isInterstitialShowing;
+    if (isRequestWaiting) return;
     interstitialAd = AdNetworks::Current().mobileAds->CreateInterstitial(interstitialAdUnitId);
     interstitialAd->onClosed = interstitialAd->onFailedToShow = {this, &MobileAdsController::OnInterstitialOver};
     Load(*interstitialAd, "interstitial");
 }
 
 void MobileAdsController::ShowInterstitialAd() {
-    if (currentIntersIsLoadOk()) interstitialAd->Show();
+    if (!currentIntersIsLoadOk()) return;
+    interstitialAd->Show();
+    isInterstitialShowing = true;  // not when showing threw
+}
+
+void MobileAdsController::OnInterstitialOver() {
+    isInterstitialShowing = false;
+    OnAdClosedEvent();
+    if (isRequestWaiting) RequestInterstitial();
 }
 
 void MobileAdsController::LoadRewardedAd() {

@@ -10,6 +10,7 @@ class MobileAdsController : public SingleObject<MobileAdsController> {
 public:
     void Init(std::string idInters, std::string idVideo, bool logLoads);
 
+    /// While an interstitial is on screen, the request waits until it has closed.
     void RequestInterstitial();
     void ShowInterstitialAd();
     void DestroyInterstitialAd() { interstitialAd.reset(); }
@@ -27,7 +28,7 @@ public:
 
 private:
     void OnInitialized();
-    void OnInterstitialOver() { OnAdClosedEvent(); }
+    void OnInterstitialOver();
     void RewardedAd_OnUserEarnedReward() { std::exchange(m_CurrentWatchVidoCallback, nullptr)(true); }
     void Load(MobileAd& ad, const std::string& kind) const;
 
@@ -37,6 +38,8 @@ private:
     std::string rewardedAdAdUnitId;
     Callback<void(bool)> m_CurrentWatchVidoCallback;
     bool openLog = true;
+    bool isInterstitialShowing = false;
+    bool isRequestWaiting = false;
 };
 
 }  // namespace velmor

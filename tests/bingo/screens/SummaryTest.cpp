@@ -135,6 +135,15 @@ TEST_F(SummaryTest, LeavingAtAnyMomentPaysOnceAndOpensNoPopup) {
     }
 }
 
+TEST_F(SummaryTest, ACounterThatGoesWhileItPopsInIsFlownToNoMore) {
+    OpenSummary({{Bingo, 1}});
+    Find("DiamonReward")->SetActive(false);
+    ASSERT_TRUE(Appears("DiamonReward"));  // it pops in before the gems fly
+    Find("DiamonReward")->Destroy();
+    ASSERT_TRUE(Appears("ContiuneButton"));
+    EXPECT_EQ(TextOf("TopBar/Diamond/Text"), std::to_string(PlayerGD::r().DiamonCount));
+}
+
 TEST_F(SummaryTest, ACompletedPuzzlePaysAndTheSparePiecesGoIntoTheNext) {
     OpenSummary({{Puzzle, 5}});
     TapWhenShown("RewadTip/Content/Ok", "summary-puzzle-reward");

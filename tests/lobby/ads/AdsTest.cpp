@@ -42,25 +42,34 @@ protected:
     std::string heard;
 };
 
-/// Its adverts load at once, and stay on screen until the test closes them, or cannot be shown at all.
+/// Its adverts load at once, are shown once, and stay on screen until the test closes them, or cannot be shown at all.
+/// One that is dropped while on screen never closes.
 struct HeldNetwork : MobileAdsSdk {
     struct Ad : MobileAd {
         explicit Ad(HeldNetwork& network) : network(network) {}
         void Load() override {}
-        bool IsLoaded() const override { return true; }
+        bool IsLoaded() const override { return !isShown; }
         void Show() override {
+            isShown = true;
             network.shown = this;
             if (network.broken) DeviceBridge::Later(onFailedToShow);
         }
         HeldNetwork& network;
+        bool isShown = false;
     };
     void Initialize(Action) override {}
-    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override { return std::make_shared<Ad>(*this); }
+    std::shared_ptr<MobileAd> CreateInterstitial(const std::string&) override {
+        ++interstitialsMade;
+        return std::make_shared<Ad>(*this);
+    }
     std::shared_ptr<MobileAd> CreateRewarded(const std::string&) override { return std::make_shared<Ad>(*this); }
-    void Close() { DeviceBridge::Later(Require(shown).onClosed); }
+    void Close() {
+        if (shown) DeviceBridge::Later(shown->onClosed);
+    }
 
     bool broken = false;
     Ref<MobileAd> shown;
+    int interstitialsMade = 0;
 };
 
 TEST_F(AdsTest, OnADesktopNoInterstitialIsReadySoTheGameGoesOnAtOnce) {
@@ -89,6 +98,32 @@ TEST_F(AdsTest, AnInterstitialBlocksInputUntilItEndsHoweverItEnds) {
         EXPECT_EQ(heard, "will end") << fails;
         EXPECT_FALSE(IsBlocked()) << fails;
     }
+}
+
+// As the summary does on one channel, half a second into the advert that it shows.
+TEST_F(AdsTest, TheNextInterstitialAskedForWhileOneShowsIsLoadedOnceThatHasClosed) {
+    StartInLobby();
+    const auto network = std::make_shared<HeldNetwork>();
+    AdNetworks::Current().mobileAds = network;
+    MobileAdsController::I().RequestInterstitial();
+    ShowInterstitial();
+    Wait(0.5f);
+    const int made = network->interstitialsMade;
+    AdsSuperManager::I().LoadInterAd();
+    Wait(0.5f);
+    EXPECT_EQ(network->interstitialsMade, made) << "the advert on screen was replaced";
+    EXPECT_TRUE(IsBlocked());
+
+    network->Close();
+    Wait(0.3f);
+    EXPECT_EQ(heard, "will end");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(AdsSuperManager::I().InterAdIsLoad());
+    ShowInterstitial();
+    Wait(0.5f);
+    network->Close();
+    Wait(0.3f);
+    EXPECT_EQ(heard, "will end");
 }
 
 TEST_F(AdsTest, APurchaseOrTheSwitchSkipsInterstitialsButNotTheirCallbacks) {

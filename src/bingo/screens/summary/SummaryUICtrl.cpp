@@ -44,12 +44,21 @@ void SummaryUICtrl::OnCreate() {
     lastEngine = std::dynamic_pointer_cast<ClassicBingoEngine>(BingoEngine::LastEngine);
     levelConfig = ClassicBingoEngine::LevelConfig;
     puzzleDeatil = ClassicBingoEngine::PuzzleDeatil;
+    if (lastEngine && lastEngine->PuzzleBeforeSummary) puzzleDeatil = lastEngine->PuzzleBeforeSummary;
 }
 
 void SummaryUICtrl::OnStart() {
     InitUI();
     InitPuzzle();
+    // Once the bar has started and shown what the player has now: within this frame or the next, which the cover
+    // still hides.
+    SchudleManger::I().Schudle({this, &SummaryUICtrl::ShowPlayerBeforeTheRound}, 0);
     ++PlayerGOD::w().PlayBingoTimes;
+}
+
+void SummaryUICtrl::ShowPlayerBeforeTheRound() {
+    const auto bar = QVTopBarCtrl::I();
+    if (bar && lastEngine && lastEngine->PlayerBeforeSummary) bar->ShowAsIn(*lastEngine->PlayerBeforeSummary);
 }
 
 void SummaryUICtrl::OnDestroy() {
@@ -85,7 +94,7 @@ Action SummaryUICtrl::WhileStaying(Action action) {
 }
 
 void SummaryUICtrl::GrantRewards() {
-    if (lastEngine && !std::exchange(_granted, true)) lastEngine->Summary();
+    if (lastEngine) lastEngine->Summary();
 }
 
 const SummaryInfo& SummaryUICtrl::Info(const std::string& key) const {

@@ -9,8 +9,8 @@
 
 namespace velmor {
 
-/// The screen after a round. The engine grants all rewards at once; a chain of steps then shows them one by one,
-/// and the player may leave at any point of it.
+/// The screen after a round. The rewards were granted all at once as the round ended (here, if they were not); a
+/// chain of steps shows them one by one, and the player may leave at any point of it.
 class SummaryUICtrl : public BingoKivraSummaryUICtrl_Base, public ITouristGuide {
 public:
     void StartGuide(int index, Ref<TouristGuideUICtrl> ui) override;
@@ -30,9 +30,12 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void InitUI();
+    /// The round was settled as it ended: until the steps have told of it, the bar shows the player as he was.
+    void ShowPlayerBeforeTheRound();
 
     // The chain.
     void DoSummaryTask();
+    /// Makes sure that the round is settled.
     void GrantRewards();
     const SummaryInfo& Info(const std::string& key) const;
     void DoBaseReward();
@@ -93,7 +96,6 @@ private:
     int openBigLevel = 0;
     std::string puzzleRewardsTip = "You have completed one puzzle and get rewards";
     TaskQuence taskQuence;
-    bool _granted = false;
     bool _leaving = false;
 };
 

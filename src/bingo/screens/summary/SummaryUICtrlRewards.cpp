@@ -119,7 +119,10 @@ void SummaryUICtrl::FlyItemToRewardItem(ItemType type, int count, Vec2 from, Fly
 }
 
 void SummaryUICtrl::LaunchIcons(ItemType type, int count, Vec2 from, FlyMoveType moveType) {
-    const Ref<Node> icon = GetICByItemType(type)->icon;
+    // The counter may have gone while it popped in.
+    const auto counter = GetICByItemType(type);
+    if (!counter) return;
+    const Ref<Node> icon = counter->icon;
     const auto onArrival = [this, type, count, icon](int index, Ref<Node>) {
         if (index != 0 || _leaving) return;
         LerpAddRewardItemText(type);

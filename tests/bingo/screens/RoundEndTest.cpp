@@ -1,0 +1,158 @@
+// What a finished round won is kept however the game is left after it.
+
+#include <filesystem>
+
+#include "app/player/PlayerGD.h"
+#include "bingo/engine/QVPCD.h"
+#include "bingo/engine/SummaryInfo.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
+#include "framework/NumberExtention.h"
+#include "support/AppTest.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the player has that a round changes.
+struct Progress {
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    int experience = 0;
+    int level = 0;
+    std::int64_t cardsPlayed = 0;
+
+    static Progress Now() {
+        const PlayerGD& player = PlayerGD::r();
+        return {player.CoinCount, player.DiamonCount, player.NowXpCount, player.PlayerLevel, player.TotalCardPlay};
+    }
+    bool operator==(const Progress&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Progress& p) {
+        return out << fmt::format("{} coins, {} gems, {} xp, level {}, {} cards", p.coins, p.gems, p.experience,
+                                  p.level, p.cardsPlayed);
+    }
+};
+
+/// A new player's first round after the tutorial, played to its natural end.
+class RoundEndTest : public AppTest {
+protected:
+    RoundEndTest() { StartInLobby(); }
+
+    /// Gives what the player had once the bet was paid.
+    Progress PlayARound() {
+        for (int taps = 0; taps < 10 && !BingoKivraContentCtrl::Me(); ++taps) {
+            for (const char* path : {"Level1", "BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow"}) {
+                const Ref<Node> button = TryFind(path);
+                if (!button || !CanTap(*button)) continue;
+                Tap(path);
+                Wait(2.5f);
+            }
+        }
+        const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+        EXPECT_TRUE(round);
+        if (!round) return {};
+        EXPECT_TRUE(WaitUntil([&] { return round->Engine->GameState == BingoGameState::PlayIng; }));
+        const Progress atStart = Progress::Now();
+        round->Engine->SetIsAutoSelect(true);
+        return atStart;
+    }
+
+    /// What a kill would leave: the files as they are now, and nothing of what is held in memory.
+    void KillAndStart() {
+        const fs::path data = DeviceInfo::Current().persistentDataPath;
+        const fs::path onDisk = data.string() + ".killed";
+        fs::copy(data, onDisk, fs::copy_options::recursive);
+        Quit();
+        fs::remove_all(data);
+        fs::rename(onDisk, data);
+        StartInLobby();
+    }
+
+    void QuitAndStart() {
+        Scene::Current().RequestClose();
+        ASSERT_TRUE(Scene::Current().IsQuitRequested()) << "the game asked first";
+        Quit();
+        StartInLobby();
+    }
+};
+
+struct Leaving {
+    std::string moment;  // the node that marks it
+    bool isKill;
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) {
+        *out << (leaving.isKill ? "a kill at " : "a quit at ") << leaving.moment;
+    }
+};
+
+class LeavingAfterARound : public RoundEndTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingAfterARound, KeepsWhatTheRoundWonOnce) {
+    const Progress atStart = PlayARound();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind(GetParam().moment)); }, 240));
+    const Progress won = Progress::Now();
+    EXPECT_EQ(won.level, atStart.level + 1);  // a new player's first round is enough for the next level
+    EXPECT_GT(won.coins, atStart.coins);
+    EXPECT_EQ(won.cardsPlayed, atStart.cardsPlayed + BingoEngine::PanelCount);
+
+    GetParam().isKill ? KillAndStart() : QuitAndStart();
+    EXPECT_EQ(Progress::Now(), won);
+    Wait(5);
+    EXPECT_EQ(Progress::Now(), won) << "paid again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingAfterARound,
+                         testing::Values(Leaving{"GameOverTip", false}, Leaving{"GameOverTip", true},
+                                         Leaving{"SummaryUI", false}, Leaving{"SummaryUI", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.isKill ? "Killed" : "Quit") +
+                                    (info.param.moment == "SummaryUI" ? "AsTheSummaryOpens" : "DuringTheBanner");
+                         });
+
+TEST_F(RoundEndTest, TheSummaryShowsWhatWasWonWithoutPayingItAgain) {
+    const Progress atStart = PlayARound();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 240));
+    const Progress won = Progress::Now();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("SummaryUI")); }, 30));
+    Step();  // past its first frame, which the cover hides whole
+    // It begins where the player was before the round.
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(atStart.coins));
+    EXPECT_EQ(TextOf("PlayerHeadPic/Level/Text"), std::to_string(atStart.level));
+    EXPECT_EQ(TextOf("ProgressValue"), "0/4");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("PlayerLevelUpUI/Content/OkButton")); }, 30));
+    EXPECT_EQ(TextOf("PlayerHeadPic/Level/Text"), std::to_string(atStart.level));
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(atStart.coins));
+    Wait(1.5f);
+    Tap("PlayerLevelUpUI/Content/OkButton");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ContiuneButton")); }, 30));
+    EXPECT_EQ(Progress::Now(), won);
+    const auto engine = std::dynamic_pointer_cast<ClassicBingoEngine>(BingoEngine::LastEngine);
+    const SummaryInfo& granted = *engine->SummaryInfos.at(BingoPCD::SummaryRewardToPlayer);
+    EXPECT_EQ(TextOf("CoinReward/Count"), NumberExtention::ToKMBStr(granted.GetRewardValue(ItemType::Coin)));
+    EXPECT_EQ(granted.GetAfterValue(ItemType::Coin), atStart.coins + granted.GetRewardValue(ItemType::Coin));
+    EXPECT_EQ(TextOf("TopBar/Coin/Text"), NumberExtention::ToKMBStr(won.coins));
+}
+
+TEST_F(RoundEndTest, TheLevelUpAndTheRoomItOpensAreStillAnnouncedByTheSummary) {
+    const int opening = QVPCD::GetBigLevelConfig(3)->UnlockLevel;
+    PlayerGD::w().PlayerLevel = opening - 1;
+    PlayerGD::w().NowXpCount = QVPCD::LevelUpNeedXp(opening - 1);
+    PlayerGD::w().LevelUpPalyTimes = 99;
+    PlayARound();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 240));
+    EXPECT_EQ(PlayerGD::r().PlayerLevel, opening);
+    EXPECT_FALSE(PlayerGD::r().UnlockLevels.contains(3));
+
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("PlayerLevelUpUI/Content/OkButton")); }, 30));
+    Wait(1.5f);
+    Show("round-end-level-up");
+    Tap("PlayerLevelUpUI/Content/OkButton");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("NewThemeOpenUI/Content/PlayNow")); }, 30));
+    Wait(1.5f);
+    Show("round-end-new-room");
+    Tap("NewThemeOpenUI/Content/PlayNow");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("BetSelectUI")); }, 30));
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
+}
+
+}  // namespace
+}  // namespace velmor
