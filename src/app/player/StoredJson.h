@@ -13,8 +13,9 @@ namespace velmor {
 /// holds a version that can be; otherwise the value begins anew. Either way the damaged text is copied to a key ending
 /// in ".damaged", so that what takes its place does not wipe it out.
 ///
-/// The game stores a whole value under a key, never an empty text or null, and a record with all its members; so
-/// these, and an object that names none of the record's members, are damage too. Only a missing key is a new value.
+/// The game stores a record with all its members, never as an empty text or null; so these, and an object that names
+/// none of the record's members, are damage too, and only a missing key is a new record. (A list or a table may be
+/// stored as an empty text, which stands for an empty one.)
 class StoredJson {
 public:
     /// A new `T` when neither the account store nor its backup copy has anything usable under the key.
@@ -72,8 +73,8 @@ private:
     template <class T>
     static T DecodeWhole(const std::string& text) {
         const Any json = JsonText::Parse(text);
-        if (!json.HasValue()) throw JsonError("no value is stored");
         if constexpr (DescribedRecord<T>) {
+            if (!json.HasValue()) throw JsonError("no record is stored");
             const T blank{};
             bool namesAMember = false;
             ForEachField(blank, [&](std::string_view name, const auto&) {

@@ -92,7 +92,12 @@ const Damage GarbledQuests{"garbled quests", R"("TaskInfo":"{)", R"("TaskInfo":"
 
 TEST_F(StoredRecords, WhatTheGameSavesItselfIsNeverTakenForDamage) {
     StartInLobby();
+    PDM::SaveCollectRecord(std::vector<DateTime>());  // stored as no text at all
+    Wait(2);
+    Quit();
+    StartInLobby();
     EXPECT_FALSE(TryFind("ErrorTip"));
+    EXPECT_THAT(PDM::GetCollectRecord(), IsEmpty());
     EXPECT_THAT(RoundsCounted(), Each(1));
     Wait(2);
     Quit();
