@@ -1,12 +1,6 @@
 // Starts the real game headless, kills it at a random moment, and opens the data folder that it left.
 // VELMOR_KILLS sets how many kills (a few by default) and VELMOR_KILL_SEED their moments; scripts/soak runs many.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fmt/core.h>
 
 #include <chrono>
@@ -18,6 +12,7 @@
 #include "app/defines/SampleDataKey.h"
 #include "framework/storage/SaveFile.h"
 #include "shared/json/JsonText.h"
+#include "support/DriverRun.h"
 
 namespace velmor {
 namespace {
@@ -89,53 +84,6 @@ std::vector<fs::path> DamagedFiles(const fs::path& dataFolder) {
     return damaged;
 }
 
-/// A run of the driver, with its output in a log beside the scripts.
-class DriverRun {
-public:
-    DriverRun(const fs::path& dataFolder, const fs::path& script, int seed) {
-        const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "bingo-drive";
-        const std::string log = script.string() + ".log";
-        std::vector<std::string> words{driver, "--data-dir", dataFolder, "--seed", std::to_string(seed), script};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        const int failed = posix_spawn(&_child, driver.c_str(), &files, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (failed) throw std::system_error(failed, std::generic_category(), "cannot start " + driver.string());
-    }
-    DriverRun(const DriverRun&) = delete;
-    ~DriverRun() {
-        if (!_status) Kill();
-    }
-
-    /// The exit code once it has ended, -1 for a signal.
-    std::optional<int> Ended() {
-        if (!_status) {
-            int status = 0;
-            if (waitpid(_child, &status, WNOHANG) != _child) return std::nullopt;
-            _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        return _status;
-    }
-
-    void Kill() {
-        kill(_child, SIGKILL);
-        int status = 0;
-        waitpid(_child, &status, 0);
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _child = 0;
-    std::optional<int> _status;
-};
-
 class GameKillTest : public testing::Test {
 protected:
     GameKillTest() {
@@ -167,7 +115,7 @@ TEST_F(GameKillTest, TheSaveOutlivesAKillAtAnyMoment) {
 
         std::int64_t writesSeen = 0;
         {
-            DriverRun run(data, playing, seed + kill);
+            DriverRun run(data, playing, {"--seed", std::to_string(seed + kill)});
             for (const auto end = Clock::now() + moment; Clock::now() < end && !run.Ended();) {
                 if (const auto progress = ReadProgress(data)) writesSeen = std::max(writesSeen, progress->writes);
                 std::this_thread::sleep_for(20ms);
@@ -184,7 +132,7 @@ TEST_F(GameKillTest, TheSaveOutlivesAKillAtAnyMoment) {
             ASSERT_GE(before->writes, writesSeen) << "a later save was lost";
         }
 
-        DriverRun reopen(data, reopening, seed);
+        DriverRun reopen(data, reopening, {"--seed", std::to_string(seed)});
         for (const auto end = Clock::now() + LongestReopening; !reopen.Ended();) {
             ASSERT_LT(Clock::now(), end) << "it never finished reopening";
             std::this_thread::sleep_for(20ms);

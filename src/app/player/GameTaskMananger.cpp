@@ -17,6 +17,12 @@ namespace {
 
 constexpr char SaveName[] = "TaskInfo";
 
+/// The quests as the backup copy's record holds them, where that differs from the file's.
+std::optional<std::string> BackupQuests() {
+    const std::optional<PlayerGD> record = StoredJson::ReadBackup<PlayerGD>(PlayerGD::Key);
+    return record ? std::optional(record->TaskInfo) : std::nullopt;
+}
+
 }  // namespace
 
 void GameTaskMananger::OutInit() {
@@ -44,7 +50,7 @@ void GameTaskMananger::Reload() {
 
 void GameTaskMananger::InitAllTask() {
     if (taskConfigs.empty()) return;
-    questCache = StoredJson::Decode<Quests>(PlayerGD::r().TaskInfo, SaveName);
+    questCache = StoredJson::Decode<Quests>(PlayerGD::r().TaskInfo, SaveName, &BackupQuests);
     StartDueQuests();
 }
 

@@ -19,10 +19,10 @@ struct Queue {
     std::vector<CanSaveEventItem> events;
 };
 
-/// Fills `queue` as far as the bytes go, and throws where they prove damaged. No bytes are an empty queue.
+/// Fills `queue` as far as the bytes go, and throws where they prove damaged. Even an empty queue is stored with its
+/// last id and count, so no bytes at all are damage.
 void ReadQueue(const Bytes& bytes, Queue& queue) {
     queue = {};
-    if (bytes.empty()) return;
     ByteBuffer buffer(bytes);
     queue.lastId = buffer.ReadInt();
     for (int left = buffer.ReadInt(); left > 0; --left) queue.events.push_back(CanSaveEventItem::Read(buffer));

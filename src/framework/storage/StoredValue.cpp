@@ -62,13 +62,18 @@ std::string KeepAside(const T& value, const std::string& name) {
 }
 
 template <class T>
+void WarnOfBackupTaken(const std::string& name, const T& damaged, const std::string& error) {
+    const std::string kept = KeepAside(damaged, name);
+    CLoger::LogWarning(
+        fmt::format("{} could not be read, so the backup copy's version is taken; the damaged {} kept as {}: {}", name,
+                    Kind<T>::Called, kept, error));
+}
+
+template <class T>
 void Restore(const std::string& key, const T& damaged, const T& backup, const std::string& error) {
-    const std::string kept = KeepAside(damaged, key);
+    WarnOfBackupTaken(key, damaged, error);
     // Stored as it stands, so that the file holds it again before the backup copy is next refreshed.
     Kind<T>::Store(key, backup);
-    CLoger::LogWarning(
-        fmt::format("{} could not be read, so the backup copy's version is taken; the damaged {} kept as {}: {}", key,
-                    Kind<T>::Called, kept, error));
 }
 
 template <class T>
@@ -82,6 +87,7 @@ void StartAfresh(const std::string& name, const T& damaged, const std::optional<
 
 template <class T>
 bool Read(const std::string& key, const StoredValue::Decoder<T>& decode) {
+    if (!AccountDataManager::HasKey(key)) return true;
     const T value = Kind<T>::Stored(key).value_or(T());
     const std::optional<std::string> error = Attempt(decode, value);
     if (!error) return true;
@@ -106,8 +112,13 @@ bool StoredValue::ReadBytes(const std::string& key, const Decoder<Bytes>& decode
     return Read(key, decode);
 }
 
-void StoredValue::BeginAnew(const std::string& name, const std::string& damaged, const std::string& error) {
-    StartAfresh<std::string>(name, damaged, std::nullopt, error);
+void StoredValue::TakeFromBackup(const std::string& name, const std::string& damaged, const std::string& error) {
+    WarnOfBackupTaken(name, damaged, error);
+}
+
+void StoredValue::BeginAnew(const std::string& name, const std::string& damaged,
+                            const std::optional<std::string>& backup, const std::string& error) {
+    StartAfresh(name, damaged, backup, error);
 }
 
 bool StoredValue::TakeStartedAfresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shared/core/Bytes.h"
@@ -17,14 +18,20 @@ public:
     template <class T>
     using Decoder = std::function<void(const T& value)>;
 
-    /// Gives `decode` the text stored under the key ("" when there is none), and the backup copy's where it throws
-    /// on that. Where it throws on both, the key is deleted and the result is false: the value begins anew.
+    /// Gives `decode` the text stored under the key, and the backup copy's where it throws on that. Where it throws on
+    /// both, the key is deleted and the result is false: the value begins anew. Where nothing is stored under the key,
+    /// `decode` is not called: a value that was never stored is new, not damaged, whatever the copy holds.
     static bool ReadText(const std::string& key, const Decoder<std::string>& decode);
-    /// The same for a block of bytes, which is empty when there is none.
+    /// The same for a block of bytes.
     static bool ReadBytes(const std::string& key, const Decoder<Bytes>& decode);
 
-    /// For a text kept inside another value, which has no backup of its own: keeps it aside and warns.
-    static void BeginAnew(const std::string& name, const std::string& damaged, const std::string& error);
+    /// For a text kept inside another value, whose reader has taken the backup copy's version in its place: keeps the
+    /// damaged one aside and warns.
+    static void TakeFromBackup(const std::string& name, const std::string& damaged, const std::string& error);
+    /// For a text kept inside another value, of which no readable version is left: keeps it aside, and the backup
+    /// copy's version where there is one, and warns.
+    static void BeginAnew(const std::string& name, const std::string& damaged, const std::optional<std::string>& backup,
+                          const std::string& error);
 
     /// Whether a value has begun anew since the last call because no readable version of it was left.
     static bool TakeStartedAfresh();

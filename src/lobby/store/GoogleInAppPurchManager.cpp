@@ -28,12 +28,8 @@ void GoogleInAppPurchManager::Purch(const IAPGoodsPtr& goods) {
 }
 
 void GoogleInAppPurchManager::OnPurchaseCallBack(int code, const std::optional<std::string>& sku) {
-    if (code == 1 && sku && SkuToGameGoodId(*sku) != -1) purchCallback(true, *sku, "");
-}
-
-int GoogleInAppPurchManager::SkuToGameGoodId(const std::string& sku) const {
-    const auto found = std::ranges::find(skus, sku);
-    return found == skus.end() ? -1 : static_cast<int>(found - skus.begin());
+    // One that the table does not sell was paid for all the same, so it goes on, to be kept aside.
+    if (code == 1 && sku) purchCallback(true, *sku, "");
 }
 
 void GoogleInAppPurchManager::CallBilling(const std::string& method, const BridgeArguments& arguments) {

@@ -20,7 +20,6 @@ public:
 
 private:
     void OnPurchaseCallBack(int code, const std::optional<std::string>& sku);
-    int SkuToGameGoodId(const std::string& sku) const;
     /// Does nothing where there is no billing class, which is off Android.
     void CallBilling(const std::string& method, const BridgeArguments& arguments = {});
 

@@ -7,6 +7,36 @@
 #include "shared/objects/FunHelper.h"
 
 namespace velmor {
+namespace {
+
+/// A purchase that was paid for, of goods that this game does not sell: most likely, an id that was damaged on its way.
+struct UndeliveredPurchase {
+    std::string Channel;
+    std::string GoodsId;
+};
+DESCRIBE_RECORD(UndeliveredPurchase, (), Channel, GoodsId)
+
+/// Adds it to those already kept; a list that cannot be read is kept aside itself, rather than written over.
+void KeepUndelivered(UndeliveredPurchase purchase) {
+    const std::string key = InAppPurchManager::undeliveredKey;
+    std::vector<UndeliveredPurchase> kept;
+    const std::string json = Preferences::GetString(key);
+    try {
+        if (!json.empty()) kept = JsonHelper::DecodeJosn<std::vector<UndeliveredPurchase>>(json);
+    } catch (const JsonError& error) {
+        CLoger::LogWarning(fmt::format("the undelivered purchases could not be read; they are kept as {}: {}",
+                                       Preferences::KeepDamaged(key, json), error.what()));
+    }
+    CLoger::LogWarning(
+        fmt::format("InAppPurchManager: goods not find! goodsId: {}  channel:{}; the purchase "
+                    "cannot be delivered, and is kept as {}",
+                    purchase.GoodsId, purchase.Channel, key));
+    kept.push_back(std::move(purchase));
+    Preferences::SetString(key, JsonHelper::ToJson(kept));
+    Preferences::Save();
+}
+
+}  // namespace
 
 void InAppPurchManager::Init(std::shared_ptr<IPurchManager> channel, const std::vector<IAPGoodsPtr>& goods,
                              AccountHandler handler) {
@@ -46,6 +76,7 @@ void InAppPurchManager::Purch(const IAPGoodsPtr& goods, std::string purchData, B
 void InAppPurchManager::PurchCallback(bool isOk, const std::string& channelGoodsId, const std::string& info) {
     if (!PurchManager) return;
     if (!channelGoods.contains(channelGoodsId)) {
+        if (isOk) return KeepUndelivered({ChannelKey(), channelGoodsId});
         return CLoger::LogWarning("InAppPurchManager: goods not find! goodsId: " + channelGoodsId +
                                   "  channel:" + ChannelKey());
     }

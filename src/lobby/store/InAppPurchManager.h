@@ -9,6 +9,8 @@ namespace velmor {
 class InAppPurchManager : public SingleObject<InAppPurchManager> {
 public:
     static constexpr char goodsDatasKey[] = "InAppPurchManager_goodsDatasKey";
+    /// The purchases that the store reported paid but that could not be delivered, as a JSON list, oldest first.
+    static constexpr char undeliveredKey[] = "InAppPurchManager_undelivered";
 
     using AccountHandler = Callback<void(bool isOk, const IAPGoodsPtr& goods, const std::string& info)>;
     using BuyerCallback = Callback<void(bool isOk, const std::string& info)>;

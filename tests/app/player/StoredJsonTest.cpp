@@ -1,3 +1,4 @@
+#include "app/player/GameTaskMananger.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
@@ -5,6 +6,7 @@
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
+#include "shared/tables/TableDataMannager.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -12,7 +14,8 @@ namespace {
 
 using namespace testing;
 
-/// How a record's text is damaged: bytes that are no JSON, or JSON that is no record of its kind.
+/// How a record's text is damaged: bytes that are no JSON, or JSON that is no record of its kind. Without `from`, the
+/// whole text is replaced.
 struct Damage {
     const char* name;
     std::string from;
@@ -20,6 +23,9 @@ struct Damage {
 };
 const Damage Garbled{"garbled bytes", R"({")", "{\"\xff\"\xfe"};  // in the first member's name
 const Damage Mistyped{"a value of another type", R"("Name":"Velma")", R"("Name":["Velma"])"};
+const Damage Emptied{"no text", "", ""};
+const Damage Unrelated{"an object with none of its members", "", R"({"Colour":"red"})"};
+const Damage Nulled{"null", "", "null"};
 
 /// A player with a name, a picture and a registration time of her own, saved in the file and in its copy.
 class StoredRecords : public AppTest {
@@ -32,18 +38,23 @@ protected:
         player.RegTime = DateTime(2029, 12, 24, 8, 30);
         PDM::ChangeCoin(321);
         PlayerGOD::w().LastIntoLevel = 2;
+        GameTaskMananger::I().UpdateByTaskType(QuestType::PlayAnyRound, 1);
         Wait(2);  // the write, and the copy a second later
         file = AccountDataManager::gameDataFile();
         copy = AccountDataManager::dataFileCopy();
         Quit();
-        for (const char* key : {"datakey_1", "datakey_4"}) ASSERT_EQ(TextIn(file, key), TextIn(copy, key));
+        for (const char* key : {"datakey_1", "datakey_3", "datakey_4"}) ASSERT_EQ(TextIn(file, key), TextIn(copy, key));
     }
 
     /// Damages the record in one of the files, which stays whole, and gives the text that the record now has there.
     static std::string Damaged(const std::string& path, const std::string& key, const Damage& damage) {
         SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(path));
         std::string& text = std::get<std::string>(content.entries.at(key).data);
-        text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        if (damage.from.empty()) {
+            text = damage.to;
+        } else {
+            text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        }
         SafeFile::Replace(path, content.SaveDataCache());
         return text;
     }
@@ -62,13 +73,40 @@ protected:
         return texts;
     }
 
+    /// The progress of the quests that count rounds.
+    static std::vector<int> RoundsCounted() {
+        std::vector<int> counts;
+        for (const auto& row : *TableDataMannager::I().GetTableRowDatas<GameTaskConfig>()) {
+            if (row->taskType == QuestType::PlayAnyRound)
+                counts.push_back(Require(GameTaskMananger::I().GetQuestSaveItemById(row->id)).Count);
+        }
+        return counts;
+    }
+
     std::string file;
     std::string copy;
 };
 
+/// Quests whose text inside the wealth record is garbled, while the record around it reads.
+const Damage GarbledQuests{"garbled quests", R"("TaskInfo":"{)", R"("TaskInfo":"{{)"};
+
+TEST_F(StoredRecords, WhatTheGameSavesItselfIsNeverTakenForDamage) {
+    StartInLobby();
+    PDM::SaveCollectRecord(std::vector<DateTime>());  // stored as no text at all
+    Wait(2);
+    Quit();
+    StartInLobby();
+    EXPECT_FALSE(TryFind("ErrorTip"));
+    EXPECT_THAT(PDM::GetCollectRecord(), IsEmpty());
+    EXPECT_THAT(RoundsCounted(), Each(1));
+    Wait(2);
+    Quit();
+    EXPECT_THAT(KeptIn(file), IsEmpty());
+}
+
 TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
     const std::string good = TextIn(file, "datakey_1");
-    for (const Damage& damage : {Garbled, Mistyped}) {
+    for (const Damage& damage : {Garbled, Mistyped, Emptied, Unrelated, Nulled}) {
         SCOPED_TRACE(damage.name);
         const std::string damaged = Damaged(file, "datakey_1", damage);
         StartInLobby();
@@ -82,6 +120,27 @@ TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
         EXPECT_EQ(TextIn(file, "datakey_1"), good);
         EXPECT_EQ(TextIn(copy, "datakey_1"), good) << "the copy is refreshed once it has been used";
     }
+}
+
+TEST_F(StoredRecords, QuestsDamagedInsideTheRecordAreTakenFromTheCopy) {
+    const std::string damaged = Damaged(file, "datakey_3", GarbledQuests);
+    StartInLobby();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2321);
+    EXPECT_THAT(RoundsCounted(), Each(1));
+    EXPECT_FALSE(TryFind("ErrorTip"));
+    Wait(2);
+    EXPECT_THAT(AccountDataManager::GetString("TaskInfo.damaged"), Optional(StartsWith("{{")));
+    Quit();
+    EXPECT_THAT(TextIn(file, "datakey_3"), Not(HasSubstr(GarbledQuests.to)));
+}
+
+TEST_F(StoredRecords, QuestsDamagedInBothFilesBeginAnewAndThePlayerIsTold) {
+    Damaged(file, "datakey_3", GarbledQuests);
+    Damaged(copy, "datakey_3", GarbledQuests);
+    StartInLobby();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2321);
+    EXPECT_THAT(RoundsCounted(), Each(0));
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Part of your saved game could not be read"));
 }
 
 TEST_F(StoredRecords, ARecordDamagedInBothFilesBeginsAnewAndThePlayerIsToldOnce) {

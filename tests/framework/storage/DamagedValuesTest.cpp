@@ -35,6 +35,7 @@ const Damage Damages[] = {
     {"a count above its events", "02000000 03000000 01000000 0100 67 0100 31 02000000 0100 67 0100 32"},
     {"bytes behind the last event", "02000000 02000000 01000000 0100 67 0100 31 02000000 0100 67 0100 32 00"},
     {"an id that was never given out", "01000000 02000000 01000000 0100 67 0100 31 02000000 0100 67 0100 32"},
+    {"no bytes at all", ""},  // a queue, even an empty one, is stored with its last id and count
 };
 
 /// Two rows of 2029 and 2030, the second cut inside its digits.

@@ -17,6 +17,8 @@
 namespace velmor {
 namespace {
 
+using namespace testing;
+
 /// Coins, gems and power-ups.
 using Wealth = std::array<std::int64_t, 3>;
 
@@ -137,14 +139,36 @@ TEST_P(StoreChannelTest, APurchaseSurvivesQuittingStraightAfterPaying) {
     }
 }
 
+TEST_P(StoreChannelTest, AReceiptForGoodsThatAreNotSoldIsKeptAsideAndNeverErased) {
+    const bool isAmazon = GetParam() == GameChannel::Amazon;
+    const std::string receipts =
+        std::string("DesktopStore_") + (isAmazon ? AmzInAppPurchManager::Tag : GoogleInAppPurchManager::Tag);
+    const std::string damaged = "com.korvel.bingovelmor.2000kcoinz";
+    Preferences::SetString(receipts, R"({"order-8":"com.korvel.bingovelmor.90gems","order-9":")" + damaged + R"("})");
+    Preferences::Save();
+    std::string kept;
+    for (int start = 0; start < 2; ++start) {
+        StartOn(GetParam());
+        Wait(1.5f);  // the Amazon channel asks for open purchases a second after it starts
+        EXPECT_EQ(PlayerGD::r().DiamonCount, 50 + 90) << "the sound receipt is delivered, once";
+        EXPECT_LT(PlayerGD::r().CoinCount, IAPDefine::CoinCountList[0]);
+        if (start == 0) kept = Preferences::GetString(InAppPurchManager::undeliveredKey);
+        EXPECT_EQ(Preferences::GetString(InAppPurchManager::undeliveredKey), kept) << "kept once, and then left";
+        Quit();
+    }
+    EXPECT_THAT(kept, AllOf(HasSubstr(damaged), HasSubstr(isAmazon ? "Amazon" : "Google")));
+}
+
 TEST_F(StoreTest, DamagedPendingPurchasesAndReceiptsAreKeptAside) {
-    const std::string keys[] = {InAppPurchManager::goodsDatasKey,
+    const std::string keys[] = {InAppPurchManager::goodsDatasKey, InAppPurchManager::undeliveredKey,
                                 std::string("DesktopStore_") + GoogleInAppPurchManager::Tag};
     for (const std::string& key : keys) Preferences::SetString(key, R"({"gems":)");
     Preferences::Save();
     StartOn(GameChannel::Google);
     InAppPurchManager::I().Purch(IAPDefine::Powerx15, "gift", nullptr);
     Answer("Buy");
+    DeviceBridge::SendToGame(GoogleInAppPurchManager::Tag, 1, "com.korvel.bingovelmor.x16");
+    Step(2);
     for (const std::string& key : keys) EXPECT_EQ(Preferences::GetString(key + ".damaged"), R"({"gems":)") << key;
 }
 
