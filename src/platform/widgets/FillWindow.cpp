@@ -73,25 +73,27 @@ void FrameEdgeBand::Follow() {
     const Ref<Image> scene = of ? of->Get<Image>() : Ref<Image>();
     const SpritePtr sprite = scene ? scene->GetSprite() : nullptr;
     if (!_frame || !sprite || !sprite->texture) return;
-    const Rect picture = of->WorldBounds(), frame = _frame->WorldBounds();
-    // The band in the world, as far as it reaches, and where across the picture the frame's edge lies.
+    const Rect picture = of->WorldBounds(), frame = _frame->WorldBounds(), window = Camera::MainVisibleWorld();
+    // The band in the world, as far as it reaches (nothing where the frame meets the window's edge), and where across
+    // the picture the frame's edge lies.
+    const auto out = [this](float room) { return room > 0.5f ? reach : 0.0f; };
     Rect place;
     float edge = 0;
     switch (side) {
         case FrameSide::Top:
-            place = {picture.x, frame.YMax(), picture.width, reach};
+            place = {picture.x, frame.YMax(), picture.width, out(window.YMax() - frame.YMax())};
             edge = (frame.YMax() - picture.y) / picture.height;
             break;
         case FrameSide::Bottom:
-            place = {picture.x, frame.y - reach, picture.width, reach};
+            place = {picture.x, frame.y - out(frame.y - window.y), picture.width, out(frame.y - window.y)};
             edge = (frame.y - picture.y) / picture.height;
             break;
         case FrameSide::Left:
-            place = {frame.x - reach, picture.y, reach, picture.height};
+            place = {frame.x - out(frame.x - window.x), picture.y, out(frame.x - window.x), picture.height};
             edge = (frame.x - picture.x) / picture.width;
             break;
         case FrameSide::Right:
-            place = {frame.XMax(), picture.y, reach, picture.height};
+            place = {frame.XMax(), picture.y, out(window.XMax() - frame.XMax()), picture.height};
             edge = (frame.XMax() - picture.x) / picture.width;
             break;
     }
@@ -110,8 +112,8 @@ void FrameEdgeBand::Follow() {
 }
 
 void FrameEdgeBand::BuildMesh(Mesh& mesh) {
-    if (!_texture) return;
     const Rect area = OwnNode().LocalRect();
+    if (!_texture || area.width <= 0 || area.height <= 0) return;
     const Color32 color = GetColor().ToBytes();
     const Color32 clear{color.r, color.g, color.b, 0};
     // Opaque from the frame's edge to half its reach, so that the grown copy only shows past that, and clear at its
