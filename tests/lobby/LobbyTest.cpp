@@ -23,16 +23,16 @@
 namespace velmor {
 namespace {
 
-/// From 1:2 to 4.4:1. The map follows the window to its sides as far as its land is wide, which is past 3.5:1; only
-/// beyond that do bands show the backdrop.
+/// From 1:2 to 4.4:1. The map follows the window to its edges at every shape; its land is as wide as 3.6:1, and
+/// beyond that its own backdrop shows beside the land.
 constexpr Vec2 MapShapes[] = {{750, 1000}, {700, 1400},  {700, 700},   {1334, 750},
                               {1334, 500}, {3440, 1440}, {3000, 1000}, {4400, 1000}};
 
 struct Lobby : AppTest {
     Lobby() { StartInLobby(); }
 
-    /// The part of the window that the map is laid out in: all its height, and as much of its width as the land has.
-    Rect MapFrame() const {
+    /// The part of the window that the land covers: all its height, and as much of its width as the land has.
+    Rect LandFrame() const {
         const Rect window = Camera::MainVisibleWorld();
         const float width = std::min(window.width, Find("Contaner/Land")->Size().x);
         return {window.Center().x - width / 2, window.y, width, window.height};
@@ -112,8 +112,7 @@ TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
     for (const Vec2 screen : MapShapes) {
         Scene::Current().screenSize = screen;
         Step(2);
-        const Rect frame = MapFrame();
-        const Rect window = Camera::MainVisibleWorld();
+        const Rect window = Camera::MainVisibleWorld(), frame = window, land = LandFrame();
         const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
         EXPECT_LT((CameraViewAdjust::I()->VisibleFrame().Size() - frame.Size()).Length(), 0.5) << shape;
         const Rect bar = Find("TopBar")->WorldBounds();
@@ -126,11 +125,11 @@ TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
         EXPECT_GT(Find("Bottom/Collect")->WorldBounds().XMax(), frame.XMax() - 40) << shape;
 
         // The land and its rooms run on to the window's top and bottom, and to its sides as far as the land is wide,
-        // and no band dims them.
+        // and no band dims the map anywhere.
         const Ref<Node> map = Find("LevelPageList/Viewport/Contaner");
         const float low = window.y + 2, high = Find("TopBar/Backing")->WorldBounds().y - 2;
-        for (const Vec2 point : {Vec2{frame.Center().x, high}, Vec2{frame.Center().x, low}, Vec2{frame.x + 2, low},
-                                 Vec2{frame.XMax() - 2, high}}) {
+        for (const Vec2 point : {Vec2{land.Center().x, high}, Vec2{land.Center().x, low}, Vec2{land.x + 2, low},
+                                 Vec2{land.XMax() - 2, high}}) {
             const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point(point));
             EXPECT_TRUE(!hits.empty() && hits.front()->IsInside(*map)) << shape << " at " << point.x << "," << point.y;
         }
@@ -138,16 +137,17 @@ TEST_F(Lobby, AtAnyShapeTheBarsHugTheWindowAndTheRoomsFillItUndimmed) {
         for (const Ref<Node>& band : Find("Stage/Bands")->Children()) {
             EXPECT_FALSE(band->WorldBounds().Overlaps(within)) << shape << " " << band->Name();
         }
-        // Beside the land, only the backdrop is hit.
+        // Beside the land, only the map's own backdrop is hit.
         const Vec2 beside{window.x + 2, window.Center().y};
-        EXPECT_EQ(frame.Contains(beside), screen.x / screen.y < 3.5f) << shape;
-        if (!frame.Contains(beside)) {
+        EXPECT_EQ(land.Contains(beside), screen.x / screen.y < 3.5f) << shape;
+        if (!land.Contains(beside)) {
             EXPECT_THAT(PointerRouter::Raycast(Camera::MainWorldToScreen().Point(beside)),
                         testing::ElementsAre(Find("LevelMapUI/Background")))
                 << shape;
         }
         const Rect backdrop = Find("LevelMapUI/Background")->WorldBounds();
-        EXPECT_TRUE(backdrop.Contains(window.Min()) && backdrop.Contains(window.Max() - Vec2{0.5f, 0.5f}));
+        const Vec2 slack{0.5f, 0.5f};
+        EXPECT_TRUE(backdrop.Contains(window.Min() + slack) && backdrop.Contains(window.Max() - slack)) << shape;
         Show("map-" + shape);
     }
 }

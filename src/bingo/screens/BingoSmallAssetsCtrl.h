@@ -10,6 +10,7 @@ protected:
     Child<Node> _bingoEffect{this, "BingoEffect"};
     Child<Node> _typeIcon{this, "TypeIcon"};
     Child<Node> _bingoLose{this, "BingoLose"};
+    Child<Node> _xpText{this, "XpText"};
     Child<Node> _rewardItem{this, "RewardItem"};
     Child<Node> _tempContaner{this, "TempContaner"};
 };
@@ -24,6 +25,8 @@ public:
     Ref<Node> BingoEffect(const Ref<Node>& contaner, int bingoCount) const;
     /// The template itself.
     Ref<Node> BingoLose() const { return _bingoLose; }
+    /// The template of the experience text that rises from a daubed cell, from the cell itself.
+    Ref<Node> XpText() const { return _xpText; }
 
     /// The position is in world space.
     Ref<Node> CreateFlyIcon(const ItemKind& itemType, Vec2 pos, const Ref<Node>& contaner) const;

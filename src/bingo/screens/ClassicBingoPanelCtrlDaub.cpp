@@ -154,7 +154,8 @@ void ClassicBingoPanelCtrl::ShowToolItemCollectAni(TaskQuence& task) {
     }
     const auto showXp = [this, cell] {
         const std::string text = fmt::format("+{}xp", QVPCD::MarkNumberXpCount(BingoEngine::PerCardBet));
-        TipUIManagerCtrl::I()->ShowFlyText(cell->NodeObj->WorldPosition(), text, XpTextRise, GetNode());
+        TipUIManagerCtrl::I()->ShowFlyText(cell->NodeObj->WorldPosition(), text, XpTextRise, GetNode(),
+                                           BingoSmallAssetsCtrl::I().XpText());
     };
     sequence->AppendCallback({this, showXp})->AppendCallback(task.Next());
 }

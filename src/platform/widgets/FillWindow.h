@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawOrder.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Graphic.h"
 
 namespace velmor {
 
@@ -42,6 +43,37 @@ protected:
 
 private:
     Ref<Node> _frame;
+};
+
+/// The side of the frame, beyond which a band lies.
+enum class FrameSide { Top, Bottom, Left, Right };
+DESCRIBE_ENUM(FrameSide, "FrameSide", Top, Bottom, Left, Right)
+
+/// Draws, in the band beyond one `side` of the frame, the line of a backdrop's scene (`of`, its `FillFrame`) that lies
+/// along that edge, drawn on outwards: opaque for half of `reach` units, then fading into the copy grown to the window
+/// beneath. The band thus goes on from the frame's edge in the scene's own colours, and nothing of the grown copy
+/// meets the edge, so nothing is cut there. It draws the picture of the scene's image.
+class FrameEdgeBand : public Graphic {
+public:
+    TEMPLATE_FIELDS(Graphic, of, side, reach)
+
+    Ref<Node> of;
+    FrameSide side = FrameSide::Top;
+    float reach = 400;
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override { Follow(); }
+    void BuildMesh(Mesh& mesh) override;
+    TexturePtr MeshTexture() const override { return _texture; }
+
+private:
+    void Follow();
+    bool IsVertical() const { return side == FrameSide::Top || side == FrameSide::Bottom; }
+
+    Ref<Node> _frame;
+    TexturePtr _texture;
+    Rect _uv;
 };
 
 }  // namespace velmor

@@ -15,7 +15,8 @@
 namespace velmor {
 
 void RegisterWidgets() {
-    ComponentType::Register<Camera, SortingGroup, Canvas, CanvasGroup, ClipRect, FillWindow, FillFrame>();
+    ComponentType::Register<Camera, SortingGroup, Canvas, CanvasGroup, ClipRect, FillWindow, FillFrame,
+                            FrameEdgeBand>();
     ComponentType::Register<HitArea, Image, RawImage, Text>();
     ComponentType::Register<Selectable, Button, Toggle, Slider, ScrollView, EventTrigger>();
     ComponentType::Register<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, WindowFrame>();

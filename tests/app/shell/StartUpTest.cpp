@@ -48,7 +48,7 @@ TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
 
 TEST_F(StartUp, AtEveryShapeTheLoadingScreensSkyFillsTheWindowWithThePalmAndCastleWholeAtItsCorners) {
     Start(WithoutAds);
-    for (const Vec2 screen : {Vec2{1334, 500}, {3000, 1000}, {3440, 1440}, {1334, 750}, {700, 1400}}) {
+    for (const Vec2 screen : {Vec2{1334, 500}, {3000, 1000}, {4400, 1000}, {3440, 1440}, {1334, 750}, {700, 1400}}) {
         Scene::Current().screenSize = screen;
         Step(2);
         const std::string shape = fmt::format("{}x{}", screen.x, screen.y);

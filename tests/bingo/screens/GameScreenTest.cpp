@@ -10,7 +10,10 @@
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
+#include "framework/ui/CameraViewAdjust.h"
 #include "framework/ui/UIManager.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/widgets/Camera.h"
 
 namespace velmor {
 namespace {
@@ -78,6 +81,52 @@ INSTANTIATE_TEST_SUITE_P(Cards, WholeRoundTest,
                                          Round{4, true, false}, Round{4, false, true}, Round{6, true, true, 11},
                                          Round{6, false, false}, Round{1, false, true}),
                          [](const auto& info) { return NameOf(info.param); });
+
+/// Beyond a frame that cannot take the window's shape, each band goes on from the frame's edge as the scene meets it:
+/// next to the edge, the band is the edge's own line of the scene, dimmed alike along all its length. A copy of the
+/// scene that met the edge with other things (a balloon, a trunk) would break that.
+TEST_F(GameScreenTest, TheBandsBesideTheFrameGoOnFromTheScenesEdge) {
+    StartRound(4);
+    for (const Ref<Node>& part : Find("BingoKivraGameMain")->Children()) part->SetActive(part->Name() == "UnImprotant");
+    struct Seam {
+        Vec2 screen;
+        bool acrossY;  // the seam runs along x, at the frame's top and bottom
+    };
+    for (const auto& [screen, acrossY] : {Seam{{700, 1400}, true}, Seam{{2000, 750}, false}}) {
+        scene->screenSize = screen;
+        Step(3);
+        const Rect window = Camera::MainVisibleWorld(), frame = CameraViewAdjust::I()->VisibleFrame();
+        const Bitmap shot = SoftwareRenderer::CaptureScreen();
+        const auto light = [&](Vec2 world) {
+            const int x = static_cast<int>((world.x - window.x) / window.width * screen.x);
+            const int y = static_cast<int>((window.YMax() - world.y) / window.height * screen.y);
+            const Color32 c = shot.At(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+            return static_cast<double>(c.r + c.g + c.b);
+        };
+        // Per seam: the line just inside the frame, and that just beyond the band's rim.
+        const float inside = 0.5f, beyond = 40;
+        const std::pair<float, float> seams[] = {acrossY ? std::pair{frame.YMax(), 1.0f} : std::pair{frame.x, -1.0f},
+                                                 acrossY ? std::pair{frame.y, -1.0f} : std::pair{frame.XMax(), 1.0f}};
+        for (const auto& [edge, out] : seams) {
+            std::vector<std::pair<double, double>> pairs;
+            const float from = acrossY ? window.x : window.y, to = acrossY ? window.XMax() : window.YMax();
+            for (float along = from + 2; along < to - 2; along += 3) {
+                const auto at = [&](float offset) {
+                    return acrossY ? Vec2{along, edge + out * offset} : Vec2{edge + out * offset, along};
+                };
+                pairs.emplace_back(light(at(-inside)), light(at(beyond)));
+            }
+            // The band's line is a dimmed copy of the edge's: one straight fit serves every point along it.
+            double n = SizeOf(pairs), sx = 0, sy = 0, sxx = 0, sxy = 0;
+            for (const auto& [e, b] : pairs) sx += e, sy += b, sxx += e * e, sxy += e * b;
+            const double slope = (n * sxy - sx * sy) / std::max(n * sxx - sx * sx, 1e-9),
+                         offset = (sy - slope * sx) / n;
+            double worst = 0;
+            for (const auto& [e, b] : pairs) worst = std::max(worst, std::abs(b - (slope * e + offset)));
+            EXPECT_LT(worst, 12) << screen.x << "x" << screen.y << " at the seam " << edge;
+        }
+    }
+}
 
 TEST_F(GameScreenTest, ATapOnANumberThatWasNotCalledOnlyShakesItsCell) {
     StartRound(1);

@@ -14,10 +14,12 @@
 #include "lobby/windows/RankUICtrl.h"
 #include "lobby/windows/WelcomeUICtrl.h"
 #include "platform/device/Device.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/widgets/Text.h"
 #include "shared/text/StringHelper.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 namespace {
@@ -167,6 +169,41 @@ TEST_F(LobbyWindows, EveryWindowsTabsAreNamedInCapitals) {
         }
         UIManager::I().Close(screen, true, true);
     }
+}
+
+/// On the screen itself: every window's tabs wear one plate, which the chosen tab shows lit and the others dimmed.
+TEST_F(LobbyWindows, EveryWindowsTabsLookAlikeAndTheChosenOneStandsLit) {
+    const std::pair<GameAssetPtr, std::string> windows[] = {{UITypeDefine::GameChargeUI, "GameChargeUI"},
+                                                            {UITypeDefine::QuestUI, "QuestUI"},
+                                                            {UITypeDefine::ProfileUI, "ProfileUI"},
+                                                            {UITypeDefine::RankUI, "RankUI"}};
+    std::optional<Color32> lit, dimmed;
+    const auto alike = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
+    };
+    const auto light = [](Color32 c) { return c.r + c.g + c.b; };
+    for (const auto& [screen, name] : windows) {
+        Open(screen);
+        const Ref<Node> menus = Find(name + "/Content/Menus");
+        for (const int chosen : {0, 1}) {
+            if (chosen == 1) Tap(*menus->Child(1));
+            Wait(0.1f);
+            TipUIManagerCtrl::I()->ShowLoading(false);  // the leaderboard's veil, waiting for lists that never come
+            const Bitmap shot = SoftwareRenderer::CaptureScreen();
+            for (int tab = 0; tab < menus->ChildCount(); ++tab) {
+                // Beside the label, on the plate; one unit is one pixel, and the picture's rows run down.
+                const Rect bounds = menus->Child(tab)->WorldBounds();
+                const Color32 pixel =
+                    shot.At(667 + static_cast<int>(bounds.x + 16), 375 - static_cast<int>(bounds.Center().y));
+                std::optional<Color32>& look = tab == chosen ? lit : dimmed;
+                if (!look) look = pixel;
+                EXPECT_TRUE(alike(pixel, *look)) << name << " tab " << tab << (tab == chosen ? " chosen" : "");
+            }
+        }
+        UIManager::I().Close(screen, true, true);
+    }
+    ASSERT_TRUE(lit && dimmed);
+    EXPECT_GT(light(*lit), light(*dimmed) * 3 / 2);
 }
 
 using QuestList = GameTest;

@@ -7,8 +7,11 @@
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
+#include "framework/ui/CameraViewAdjust.h"
 #include "lobby/store/IAPDefine.h"
 #include "platform/audio/Audio.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Text.h"
 #include "support/GameScreenTest.h"
 
 namespace velmor {
@@ -86,6 +89,62 @@ TEST_F(HudTest, CalledBallsRollAlongTheRailAndLightTheBoard) {
     }
     for (const auto& [number, letter] : {std::pair{1, "B"}, {15, "B"}, {16, "I"}, {75, "O"}}) {
         EXPECT_EQ(BingoKivraToolUICtrl::I->CreateBallByNumber(number)->Name(), letter);
+    }
+}
+
+/// Each picture and text of the display on show (the one in the host) stands wholly within the frame, or wholly beyond
+/// it when slid away; so does the experience that a daub on the lowest row earns, which rises from its cell.
+TEST_F(HudTest, AtEveryShapeNothingOfTheDisplayNorADaubsExperienceIsCutByTheFrame) {
+    StartRound(4);
+    // Pictures may keep a few units of clear margin.
+    const auto isWhole = [](const Rect& bounds, const Rect& frame) {
+        const Rect within{frame.x - 3, frame.y - 3, frame.width + 6, frame.height + 6};
+        return !bounds.Overlaps(frame) || (within.Contains(bounds.Min()) && within.Contains(bounds.Max()));
+    };
+    for (const Vec2 screen : {Vec2{1334, 750}, {1334, 500}, {750, 1000}, {2000, 750}}) {
+        scene->screenSize = screen;
+        Step(2);
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        for (const bool open : {true, false}) {
+            Tap("HiddenAndShow");
+            Wait(0.7f);
+            const Rect frame = CameraViewAdjust::I()->VisibleFrame();
+            ASSERT_EQ(Find("NumberShow/Numbers")->WorldBounds().y > frame.y, open) << shape;
+            const Ref<Node> docked = Find("NumberShow/Frame");  // open, the board stands on the bottom edge
+            for (const Ref<Graphic>& part : Find("ToolUI")->GetAllBelow<Graphic>()) {
+                const Rect bounds = part->GetNode()->WorldBounds();
+                if (bounds.width < 1 || bounds.height < 1 || (open && part->GetNode() == docked)) continue;
+                EXPECT_TRUE(isWhole(bounds, frame))
+                    << shape << (open ? " open " : " closed ") << part->GetNode()->Path();
+            }
+            const Rect button = Find("HiddenAndShow")->WorldBounds();
+            EXPECT_TRUE(frame.Contains(button.Min()) && frame.Contains(button.Max())) << shape;
+        }
+    }
+
+    scene->screenSize = {1334, 750};
+    Step(2);
+    int lowest = 0, card = 0;
+    for (int each = 0; each < 4; ++each) {
+        for (int index = 0; index < 25; ++index) {
+            const float y = Cell(index, each)->NodeObj->WorldPosition().y;
+            if (y < Cell(lowest, card)->NodeObj->WorldPosition().y) std::tie(lowest, card) = std::pair{index, each};
+        }
+    }
+    Force({lowest}, card);
+    const auto rising = [&] {
+        for (const Ref<Text>& text : Card(card).GetNode()->GetAllBelow<Text>()) {
+            if (text->GetText().ends_with("xp")) return text;
+        }
+        return Ref<Text>();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return bool(rising()); }, 3));
+    const Rect cell = Cell(lowest, card)->NodeObj->WorldBounds();
+    const Rect start = rising()->GetNode()->WorldBounds();
+    EXPECT_TRUE(start.Overlaps(cell)) << "it starts at its cell";
+    for (int frame = 0; frame < 40 && rising(); ++frame) {
+        EXPECT_TRUE(isWhole(rising()->GetNode()->WorldBounds(), CameraViewAdjust::I()->VisibleFrame())) << frame;
+        Step();
     }
 }
 
