@@ -101,6 +101,10 @@ void BingoKivraContentCtrl::ShowReading() {
     });
 }
 
+void BingoKivraContentCtrl::StopReading() {
+    if (BingoKivraTipUICtrl::I) BingoKivraTipUICtrl::I->StopReading123();
+}
+
 void BingoKivraContentCtrl::GameStart() {
     IsTutorialDue() ? StartTutorialRound() : BingoGameMainBase::GameStart();
 }

@@ -11,6 +11,7 @@
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
+#include "platform/audio/Audio.h"
 
 namespace velmor {
 namespace {
@@ -250,24 +251,53 @@ TEST_F(LeavingQuestionTest, AWindowThatGoesWithoutAnAnswerStillLetsTheRoundGoOn)
     EXPECT_EQ(BallsCalled(), called + 1);
 }
 
-TEST_F(LeavingQuestionTest, BeforeTheStartTheRoundWaitsAndBeginsWhenThePlayerStays) {
+/// Where the start of the round stands when the question comes up.
+enum class StartPoint { BeforeTheCount, DuringTheCount };
+
+class LeavingBeforeTheStartTest : public LeavingQuestionTest, public testing::WithParamInterface<StartPoint> {};
+
+TEST_P(LeavingBeforeTheStartTest, TheRoundWaitsAndCountsDownAfreshWhenThePlayerStays) {
     ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(1);
     ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
     BingoEngine::PanelCount = 1;
     QVPCD::OpenGameMain();
     screen = BingoKivraContentCtrl::Me();
     engine = screen->Engine;
-    Step(2);
+    if (GetParam() == StartPoint::BeforeTheCount) {
+        Step(2);
+    } else {
+        ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("Read123/Beat2")); }, 5));
+    }
     ASSERT_EQ(State(), BingoGameState::Init);
+    const auto lastBeatsSpoken = [] {
+        return std::ranges::count_if(Audio::Current().History(),
+                                     [](const auto& path) { return path.ends_with("/321go1"); });
+    };
+    const long spoken = lastBeatsSpoken();
     Ask();
+    // Nothing of the count goes on behind the question, not even its voice.
     Wait(10);
     EXPECT_EQ(State(), BingoGameState::Init);
     EXPECT_EQ(BallsCalled(), 0);
+    EXPECT_FALSE(TryFind("ReadingTip"));
+    EXPECT_EQ(lastBeatsSpoken(), spoken);
 
     Stay();
+    Wait(0.5f);
+    EXPECT_TRUE(TryFind("Read123/Beat3"));
+    Wait(3);
+    EXPECT_TRUE(TryFind("Read123/BeatGO!"));
+    EXPECT_EQ(lastBeatsSpoken(), spoken + 1);
+    EXPECT_EQ(BallsCalled(), 0);
+    Wait(0.7f);
     EXPECT_EQ(State(), BingoGameState::PlayIng);
     EXPECT_EQ(BallsCalled(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Start, LeavingBeforeTheStartTest,
+                         testing::Values(StartPoint::BeforeTheCount, StartPoint::DuringTheCount), [](const auto& info) {
+                             return info.param == StartPoint::BeforeTheCount ? "BeforeTheCount" : "DuringTheCount";
+                         });
 
 TEST_F(GameScreenTest, AutoDaubFollowsABallHalfASecondLaterOnEveryCardThatHoldsIt) {
     StartRound(2);
