@@ -519,6 +519,28 @@ TEST_F(TutorialRoundTest, LeadsThroughTheSettingsToTheFirstBall) {
     EXPECT_THAT(Caller().AleryCallNumbers, testing::ElementsAre(Cell(2)->NodeData->Number));
 }
 
+// The call speed is only shown, so the step's "Tap to go on!" takes a tap wherever it lands.
+TEST_F(TutorialRoundTest, AnyTapEndsTheCallSpeedStep) {
+    const std::vector<std::function<void()>> taps = {[&] { Tap("16/Hole"); },
+                                                     [&] { Tap(CenterOf(*Find("16/Content/Text"))); },
+                                                     [&] {
+                                                         Tap(Vec2{40, 40});
+                                                     }};
+    for (int tap = 0; tap < SizeOf(taps); ++tap) {
+        StartWithout({17, 16, 3, 8});
+        Wait(1);
+        Tap("17/Hole");
+        Wait(1.5f);
+        ASSERT_TRUE(TryFind("16"));
+        taps[tap]();
+        Wait(2.5f);
+        EXPECT_FALSE(TryFind("GameSetUI")) << "tap " << tap;
+        EXPECT_TRUE(TryFind("3")) << "tap " << tap;
+        screen->GetNode()->Destroy();
+        Step(2);
+    }
+}
+
 TEST_F(TutorialRoundTest, ResumesAtTheSettingsStepWithItsWindow) {
     StartWithout({16, 3, 8});
     Wait(1);
