@@ -521,21 +521,17 @@ TEST_F(TutorialRoundTest, LeadsThroughTheSettingsToTheFirstBall) {
 
 // The call speed is only shown, so the step's "Tap to go on!" takes a tap wherever it lands.
 TEST_F(TutorialRoundTest, AnyTapEndsTheCallSpeedStep) {
-    const std::vector<std::function<void()>> taps = {[&] { Tap("16/Hole"); },
-                                                     [&] { Tap(CenterOf(*Find("16/Content/Text"))); },
-                                                     [&] {
-                                                         Tap(Vec2{40, 40});
-                                                     }};
-    for (int tap = 0; tap < SizeOf(taps); ++tap) {
+    // Where each tap lands, once the step is up: its row, its bubble, and the settings' own close button behind it.
+    for (const char* place : {"16/Hole", "16/Content/Text", "GameSetUI/Content/Close"}) {
         StartWithout({17, 16, 3, 8});
         Wait(1);
         Tap("17/Hole");
         Wait(1.5f);
         ASSERT_TRUE(TryFind("16"));
-        taps[tap]();
+        Tap(CenterOf(*Find(place)));
         Wait(2.5f);
-        EXPECT_FALSE(TryFind("GameSetUI")) << "tap " << tap;
-        EXPECT_TRUE(TryFind("3")) << "tap " << tap;
+        EXPECT_FALSE(TryFind("GameSetUI")) << place;
+        EXPECT_TRUE(TryFind("3")) << place;
         screen->GetNode()->Destroy();
         Step(2);
     }
