@@ -59,17 +59,27 @@ TEST_F(HightLinghtMaskTest, FarFromTheOriginSplittingStillEnds) {
     EXPECT_EQ(root->Get<HightLinghtMask>()->GetDrawing().mesh.vertices.size(), 16u);
 }
 
-TEST_F(HightLinghtMaskTest, AGuideBlocksAllButItsOwnButton) {
-    const auto root = Build(R"(<Node fill="0"><Include src="Kit/Backdrop"/>
-        <Include src="Kit/Button" name="Play" pos="-380,180"/><Include src="Kit/Button" name="Other" pos="380,180"/>
-        <Include src="Kit/Guide" text="Tap here to play your first round of bingo!" holePos="-380,180" holeSize="250,110"
-                 bubblePos="190,-130" handTurn="90"/></Node>)",
-                            Find("Canvas"));
-    Wait(0.5f);
-    Show("guide");
-    EXPECT_TRUE(CanTap(*Find("Hole")));
-    EXPECT_FALSE(CanTap(*Find("Play")));
-    EXPECT_FALSE(CanTap(*Find("Other")));
+// A guide whose holes pass taps leaves what shows through them live, and still blocks all else.
+TEST_F(HightLinghtMaskTest, AGuideBlocksAllButItsOwnButtonOrWhatItsHolesShow) {
+    for (const bool pass : {false, true}) {
+        const auto root = Build(R"(<Node fill="0"><Include src="Kit/Backdrop"/>
+            <Include src="Kit/Button" name="Play" pos="-380,180"/><Include src="Kit/Button" name="Other" pos="380,180"/>
+            <Include src="Kit/Button" name="Lit" pos="-380,-180"/>
+            <Include src="Kit/Guide" text="Tap here to play your first round of bingo!" holePos="-380,180"
+                     holeSize="250,110" bubblePos="190,-130" handTurn="90"/></Node>)",
+                                Find("Canvas"));
+        const Ref<HightLinghtMask> mask = Find("Mask")->Get<HightLinghtMask>();
+        mask->holesPassTaps = pass;
+        mask->OtherMasks = {Find("Lit")};
+        Wait(0.5f);
+        if (!pass) Show("guide");
+        EXPECT_TRUE(CanTap(*Find("Hole")));
+        EXPECT_FALSE(CanTap(*Find("Play")));
+        EXPECT_FALSE(CanTap(*Find("Other")));
+        EXPECT_EQ(CanTap(*Find("Lit")), pass);
+        root->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

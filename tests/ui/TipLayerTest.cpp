@@ -68,6 +68,23 @@ TEST_F(TipLayer, ACoverStartedDuringAnUncoveringStaysUp) {
     EXPECT_FALSE(TryFind("CloudEffect") || Tips().IsSwapScencing());
 }
 
+// A button that the parting clouds no longer hide takes a tap, though the cover is not quite gone.
+TEST_F(TipLayer, TheCoverTakesTapsOnlyWhereItStillHides) {
+    const Ref<Node> gear = Find("TopBar/Set");
+    Tips().SenceSwapAniShow([] { Tips().SenceSwapAniHidden(); });
+    for (const float seconds : {0.2f, 0.4f, 0.6f}) {
+        Wait(0.2f);
+        EXPECT_FALSE(CanTap(*gear)) << seconds << " s";
+    }
+    Wait(0.35f);
+    ASSERT_TRUE(TryFind("CloudEffect"));
+    Show("parting-clouds");
+    EXPECT_TRUE(CanTap(*gear));
+    Tap(*gear);
+    Wait(1);
+    EXPECT_TRUE(TryFind("GameSetUI"));
+}
+
 TEST_F(TipLayer, RewardsFlyIntoTheBarAndARequestDuringTheCloseFollows) {
     EXPECT_FALSE(Tips().ShowRewardTip("", {}, Note('!'), ""));
     Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 3000}, {ItemType::Diamond, 5}}, Note('a'), "Rewards");

@@ -135,7 +135,8 @@ public:
     static void PlayMusic(const std::string& name, bool istop = false);
     static void StopMusic(const std::string& name) { PlayMusic(name, true); }
     static void PlayReadyGo();
-    static void Play321Go();
+    /// Its voices are skipped from the moment `owner` is gone.
+    static void Play321Go(const Ref<Object>& owner);
 };
 
 }  // namespace velmor

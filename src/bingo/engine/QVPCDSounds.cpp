@@ -45,11 +45,14 @@ void QVPCD::PlayReadyGo() {
     After(1, PlaySound, SoundType::sound_go);
 }
 
-void QVPCD::Play321Go() {
+void QVPCD::Play321Go(const Ref<Object>& owner) {
     PlayGenderSound("321go3");
-    After(1, PlayGenderSound, "321go2");
-    After(2, PlayGenderSound, "321go1");
-    After(3, PlaySound, SoundType::sound_go);
+    const auto after = [&owner](float seconds, void (*play)(const std::string&), const char* name) {
+        SchudleManger::I().Schudle([play, name] { play(name); }, seconds, owner);
+    };
+    after(1, PlayGenderSound, "321go2");
+    after(2, PlayGenderSound, "321go1");
+    after(3, PlaySound, SoundType::sound_go);
 }
 
 }  // namespace velmor

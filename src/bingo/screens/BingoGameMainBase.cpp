@@ -59,8 +59,8 @@ void BingoGameMainBase::InitGameStartTask() {
     taskQuence->AddTask({this, &BingoGameMainBase::InitPanels});
     taskQuence->AddTask({this, &BingoGameMainBase::DoUIOpenAni});
     taskQuence->AddTask({this, &BingoGameMainBase::CreateStartFreeItems});
-    taskQuence->AddTask({this, &BingoGameMainBase::ShowReading});
-    taskQuence->AddTask({this, &BingoGameMainBase::StartUnlessHeld});
+    taskQuence->AddTask({this, &BingoGameMainBase::ReadUnlessHeld});
+    taskQuence->AddTask({this, &BingoGameMainBase::StartAfterReading});
     Engine->UpdateGameState(BingoGameState::Init);
     taskQuence->ExeTask();
 }
@@ -87,9 +87,16 @@ void BingoGameMainBase::GameStart() {
     taskQuence->ExeTask();
 }
 
-void BingoGameMainBase::StartUnlessHeld() {
+void BingoGameMainBase::ReadUnlessHeld() {
     _startWaiting = _startHeld;
-    if (!_startHeld) GameStart();
+    if (_startHeld) return;
+    _reading = true;
+    ShowReading();
+}
+
+void BingoGameMainBase::StartAfterReading() {
+    _reading = false;
+    GameStart();
 }
 
 std::vector<Ref<BingoPanelBaseCtrl>> BingoGameMainBase::PanelsInPlay() const {
@@ -225,6 +232,10 @@ void BingoGameMainBase::Stop() {
         _callerPaused = !CallNumberManager::I().IsStop;
     }
     if (state == BingoGameState::None || state == BingoGameState::Init) _startHeld = true;
+    if (std::exchange(_reading, false)) {
+        StopReading();
+        _startWaiting = true;
+    }
     // An offer of extra balls or of the rocket may hold the countdown already; it is that offer's to resume.
     if (state != BingoGameState::Stop) _countdownPaused = !_countdownHeld;
     CallNumberManager::I().Stop();
@@ -233,7 +244,7 @@ void BingoGameMainBase::Stop() {
 
 void BingoGameMainBase::Continue() {
     if (std::exchange(_startHeld, false) && std::exchange(_startWaiting, false)) {
-        if (State() != BingoGameState::GameOver) GameStart();
+        if (State() != BingoGameState::GameOver) ReadUnlessHeld();
         return;
     }
     if (State() != BingoGameState::Stop) return;

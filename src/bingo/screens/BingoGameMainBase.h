@@ -63,6 +63,8 @@ protected:
     virtual void DoUIOpenAni() {}
     virtual void CreateStartFreeItems() { taskQuence->ExeTask(); }
     virtual void ShowReading() { taskQuence->ExeTask(); }
+    /// Calls off the count that `ShowReading` began, so that its step never ends.
+    virtual void StopReading() {}
     virtual void GameStart();
 
     virtual void OnSelectNode(NodeSelectMsg msg);
@@ -97,11 +99,14 @@ private:
     /// The wait before the countdown is a loop as well, so that it is paused and cancelled in the same way.
     std::array<Loop, 2> CountdownLoops();
     void ResumeCalling();
-    /// The last step of the start, unless `Stop` came first.
-    void StartUnlessHeld();
+    /// The count before the first ball, unless `Stop` came first. A pause during the count calls it off, and the
+    /// count begins afresh on `Continue`, so that the player sees it whole before the first ball.
+    void ReadUnlessHeld();
+    void StartAfterReading();
 
     bool _startHeld = false;        // a `Stop` came before the start
-    bool _startWaiting = false;     // and the start was reached since
+    bool _startWaiting = false;     // and the count was reached, or called off, since
+    bool _reading = false;          // the count is on
     bool _callerPaused = false;     // by `Stop`; a caller that was not calling stays so
     bool _countdownHeld = false;    // by `StopCallNumberFinishWait`, until it is continued or cancelled
     bool _countdownPaused = false;  // by `Stop`; one that was held already stays held

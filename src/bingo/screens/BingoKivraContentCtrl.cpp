@@ -113,6 +113,10 @@ void BingoKivraContentCtrl::ShowReading() {
     BingoKivraTipUICtrl::I->ShowReading123(taskQuence->Next());
 }
 
+void BingoKivraContentCtrl::StopReading() {
+    if (BingoKivraTipUICtrl::I) BingoKivraTipUICtrl::I->StopReading123();
+}
+
 void BingoKivraContentCtrl::GameStart() {
     IsTutorialDue() ? StartTutorialRound() : BingoGameMainBase::GameStart();
 }

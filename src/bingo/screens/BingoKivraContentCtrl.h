@@ -55,6 +55,7 @@ protected:
     void DoUIOpenAni() override;
     void CreateStartFreeItems() override;
     void ShowReading() override;
+    void StopReading() override;
     void GameStart() override;
     void OnCallNumber(int callNumber) override;
     void OnUsePower(std::shared_ptr<UsePowerParm> parm) override;

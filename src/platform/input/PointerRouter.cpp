@@ -20,8 +20,9 @@ bool Catches(const OrderedGraphic& item, Vec2 worldPoint) {
     if (!item.graphic->catchesPointer || !item.state.catchesPointer) return false;
     if (item.state.clip && !item.state.clip->Contains(worldPoint)) return false;
     const Node& node = *item.graphic->GetNode();
-    return std::abs(node.WorldTransform().Determinant()) >= 1e-8f &&
-           node.LocalRect().Contains(node.ToLocal(worldPoint));
+    if (std::abs(node.WorldTransform().Determinant()) < 1e-8f) return false;
+    const Vec2 local = node.ToLocal(worldPoint);
+    return node.LocalRect().Contains(local) && item.graphic->CatchesPointerAt(local);
 }
 
 /// Front to back.

@@ -47,6 +47,10 @@ public:
     void NoteDrawn(int frame) { _drawnInFrame = frame; }
     bool WasDrawnJustBefore() const;
 
+    /// Whether a point of the node's rectangle, in the node's own space, catches the pointer. The whole rectangle does,
+    /// whatever is drawn in it, unless a graphic says otherwise.
+    virtual bool CatchesPointerAt(Vec2 /*localPoint*/) const { return true; }
+
     /// The whole rectangle counts, whatever is drawn in it.
     bool catchesPointer = false;
     /// Optional, and shared with copies of the node.

@@ -114,13 +114,29 @@ void TipUIManagerCtrl::SenceSwapAniHidden(Action callback) {
 void TipUIManagerCtrl::PlaySenceSwapAni(bool olderPlay, bool finishIsHidden, Action callback) {
     _cloudEffect->GetNode()->SetActive(true);
     olderPlay ? AnimationExtension::OrderPlay(_cloudEffect) : AnimationExtension::ReserverPlay(_cloudEffect);
-    const auto finish = [layer = Ref(this), generation = ++_coverGeneration, finishIsHidden, callback] {
+    // A cover that comes blocks every tap. One that parts leaves the screen live wherever it can be seen again,
+    // rather than when the last cloud has gone.
+    _haze->catchesPointer = true;
+    const int generation = ++_coverGeneration;
+    if (olderPlay) {
+        SchudleManger::I().PerFrame(
+            {this, [this, generation](float, int) { return PassTapsOnceTheHazeHasFaded(generation); }});
+    }
+    const auto finish = [layer = Ref(this), generation, finishIsHidden, callback] {
         // A cover that has been started since must stay.
         if (finishIsHidden && layer && layer->_coverGeneration == generation)
             layer->_cloudEffect->GetNode()->SetActive(false);
         callback();
     };
     SchudleManger::I().Schudle(finish, _cloudEffect->Length());
+}
+
+bool TipUIManagerCtrl::PassTapsOnceTheHazeHasFaded(int generation) {
+    // A cover started since keeps its haze.
+    if (generation != _coverGeneration) return false;
+    if (_haze->GetColor().a > 0) return true;
+    _haze->catchesPointer = false;
+    return false;
 }
 
 void TipUIManagerCtrl::ShowTipHand(Vec2 pos) {

@@ -125,9 +125,12 @@ private:
     void BuildRewardRows();
     void FlyRewardRows();
     void HideRewardTip();
+    /// Once the haze of a cover that is parting has faded, it lets taps through, and only the clouds still block.
+    bool PassTapsOnceTheHazeHasFaded(int generation);
 
     static inline Ref<TipUIManagerCtrl> _instance;
 
+    Child<Image> _haze{this, "CloudEffect/Haze"};
     ErrorTip_IC _dialog;
     std::map<std::string, Action> _dialogAnswers;  // by event key; empty once a button has been clicked
     int _waitGeneration = 0;

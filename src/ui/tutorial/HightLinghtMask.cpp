@@ -4,6 +4,11 @@
 
 namespace velmor {
 
+bool HightLinghtMask::CatchesPointerAt(Vec2 localPoint) const {
+    return !holesPassTaps ||
+           std::ranges::none_of(renderRects, [&](const Rect& hole) { return hole.Contains(localPoint); });
+}
+
 void HightLinghtMask::OnUpdate() {
     renderRectsCache.clear();
     Measure(Mask);

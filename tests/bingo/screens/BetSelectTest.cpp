@@ -152,6 +152,28 @@ TEST_F(BetSelectTest, AFirstVisitLeadsThroughTheRulesAndTheGuideToOnePaidRound) 
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && IsOpen(UITypeDefine::GameMain); }));
 }
 
+// What the guide lights up is live, as its words ask; all else waits behind it.
+TEST_F(BetSelectTest, TheGuideLetsThePlayerChooseWhatItPointsAt) {
+    Open(UITypeDefine::BetSelectUI);
+    Wait(1);
+    Tap("4/Content/Ok");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("UIRoot/2")); }));
+    Wait(0.5f);
+    EXPECT_FALSE(CanTap(*Find("BetAdd")));
+    EXPECT_FALSE(CanTap(*Find("BetSelectUI/Content/Close")));
+    Tap("Cards4");
+    EXPECT_EQ(TextOf("TotalBetCount"), "8");
+    Wait(1.5f);
+    EXPECT_FALSE(CanTap(*Find("Cards1")));
+    Tap("BetAdd");
+    EXPECT_EQ(TextOf("TotalBetCount"), "20");
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("UIRoot/2/Play")); }));
+
+    const std::int64_t gems = Gems();
+    Tap(CenterOf(*Find("PlayNow")));
+    EXPECT_EQ(Gems(), gems - 20);
+}
+
 TEST_F(BetSelectTest, TheGuidesButtonWithTooFewGemsOpensTheGemStoreAndStillEndsTheGuide) {
     Open(UITypeDefine::BetSelectUI);
     Wait(1);

@@ -12,6 +12,7 @@
 #include "framework/MessageManger.h"
 #include "framework/ui/CameraViewAdjust.h"
 #include "framework/ui/UIManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/widgets/Camera.h"
 
@@ -299,24 +300,53 @@ TEST_F(LeavingQuestionTest, AWindowThatGoesWithoutAnAnswerStillLetsTheRoundGoOn)
     EXPECT_EQ(BallsCalled(), called + 1);
 }
 
-TEST_F(LeavingQuestionTest, BeforeTheStartTheRoundWaitsAndBeginsWhenThePlayerStays) {
+/// Where the start of the round stands when the question comes up.
+enum class StartPoint { BeforeTheCount, DuringTheCount };
+
+class LeavingBeforeTheStartTest : public LeavingQuestionTest, public testing::WithParamInterface<StartPoint> {};
+
+TEST_P(LeavingBeforeTheStartTest, TheRoundWaitsAndCountsDownAfreshWhenThePlayerStays) {
     ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(1);
     ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
     BingoEngine::PanelCount = 1;
     QVPCD::OpenGameMain();
     screen = BingoKivraContentCtrl::Me();
     engine = screen->Engine;
-    Step(2);
+    if (GetParam() == StartPoint::BeforeTheCount) {
+        Step(2);
+    } else {
+        ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("Read123/Beat2")); }, 5));
+    }
     ASSERT_EQ(State(), BingoGameState::Init);
+    const auto lastBeatsSpoken = [] {
+        return std::ranges::count_if(Audio::Current().History(),
+                                     [](const auto& path) { return path.ends_with("/321go1"); });
+    };
+    const long spoken = lastBeatsSpoken();
     Ask();
+    // Nothing of the count goes on behind the question, not even its voice.
     Wait(10);
     EXPECT_EQ(State(), BingoGameState::Init);
     EXPECT_EQ(BallsCalled(), 0);
+    EXPECT_FALSE(TryFind("ReadingTip"));
+    EXPECT_EQ(lastBeatsSpoken(), spoken);
 
     Stay();
+    Wait(0.5f);
+    EXPECT_TRUE(TryFind("Read123/Beat3"));
+    Wait(3);
+    EXPECT_TRUE(TryFind("Read123/BeatGO!"));
+    EXPECT_EQ(lastBeatsSpoken(), spoken + 1);
+    EXPECT_EQ(BallsCalled(), 0);
+    Wait(0.7f);
     EXPECT_EQ(State(), BingoGameState::PlayIng);
     EXPECT_EQ(BallsCalled(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Start, LeavingBeforeTheStartTest,
+                         testing::Values(StartPoint::BeforeTheCount, StartPoint::DuringTheCount), [](const auto& info) {
+                             return info.param == StartPoint::BeforeTheCount ? "BeforeTheCount" : "DuringTheCount";
+                         });
 
 TEST_F(GameScreenTest, AutoDaubFollowsABallHalfASecondLaterOnEveryCardThatHoldsIt) {
     StartRound(2);
@@ -536,6 +566,24 @@ TEST_F(TutorialRoundTest, LeadsThroughTheSettingsToTheFirstBall) {
     Show("DaubLesson");
     EXPECT_FALSE(TryFind("GameSetUI"));
     EXPECT_THAT(Caller().AleryCallNumbers, testing::ElementsAre(Cell(2)->NodeData->Number));
+}
+
+// The call speed is only shown, so the step's "Tap to go on!" takes a tap wherever it lands.
+TEST_F(TutorialRoundTest, AnyTapEndsTheCallSpeedStep) {
+    // Where each tap lands, once the step is up: its row, its bubble, and the settings' own close button behind it.
+    for (const char* place : {"16/Hole", "16/Content/Text", "GameSetUI/Content/Close"}) {
+        StartWithout({17, 16, 3, 8});
+        Wait(1);
+        Tap("17/Hole");
+        Wait(1.5f);
+        ASSERT_TRUE(TryFind("16"));
+        Tap(CenterOf(*Find(place)));
+        Wait(2.5f);
+        EXPECT_FALSE(TryFind("GameSetUI")) << place;
+        EXPECT_TRUE(TryFind("3")) << place;
+        screen->GetNode()->Destroy();
+        Step(2);
+    }
 }
 
 TEST_F(TutorialRoundTest, ResumesAtTheSettingsStepWithItsWindow) {

@@ -50,16 +50,23 @@ void BingoKivraTipUICtrl::OnDestroy() {
 }
 
 void BingoKivraTipUICtrl::ShowReading123(Action callback) {
-    QVPCD::Play321Go();
+    StopReading123();
     ShowReadingPart(_reading.read123);
-    const Ref<UIAnimation> frames = _reading.read123->Add<UIAnimation>();
+    // The count's frames own its voices and its end, so that calling it off is taking them away.
+    const Ref<UIAnimation> frames = _countFrames = _reading.read123->Add<UIAnimation>();
     frames->m_TimeInterval = BeatSeconds;
-    const auto finish = [this, frames, callback] {
-        frames->Destroy();
-        _readingTip->SetActive(false);
+    QVPCD::Play321Go(frames);
+    const auto finish = [this, callback] {
+        StopReading123();
         callback();
     };
-    SchudleManger::I().Schudle({this, finish}, CountdownBeats * BeatSeconds);
+    SchudleManger::I().Schudle({this, finish}, CountdownBeats * BeatSeconds, frames);
+}
+
+void BingoKivraTipUICtrl::StopReading123() {
+    if (const Ref<UIAnimation> frames = std::exchange(_countFrames, {})) frames->Destroy();
+    for (const Ref<Node>& beat : _reading.read123->Children()) beat->SetActive(false);
+    _readingTip->SetActive(false);
 }
 
 void BingoKivraTipUICtrl::ShowReadGo(Action callback) {

@@ -7,6 +7,8 @@
 
 namespace velmor {
 
+class UIAnimation;
+
 /// The children of a round's tips.
 class BingoKivraGameTipUICtrl_Base : public View {
 public:
@@ -43,6 +45,8 @@ public:
     static HandlerTable<BingoKivraTipUICtrl> Handlers();
 
     void ShowReading123(Action callback);
+    /// Calls off the count of `ShowReading123`: it goes from the screen and falls silent, and its callback never runs.
+    void StopReading123();
     void ShowReadGo(Action callback);
     /// No item has an overlay of its own.
     void ShowItemEffect(ItemType) {}
@@ -80,6 +84,7 @@ private:
     void OnGameOver();
 
     ReadingTip_IC _reading;
+    Ref<UIAnimation> _countFrames;
     Offer _addBallOffer;
     Offer _rocketOffer;
     bool _isPurchasing = false;
