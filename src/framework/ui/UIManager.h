@@ -42,7 +42,7 @@ public:
     /// For a window that its opener waits on: a window that cannot be made counts as closed. `onClosed` runs once,
     /// after the window has closed and gone, whether or not it could be shown. A window that cannot be made at all, or
     /// whose `callback` throws, is closed at once; one with a component on its root whose start hook throws is half
-    /// made, and is closed then, before the player can tap it. Its will-close and close callbacks run once either way.
+    /// made, and is closed in the next frame. Its will-close and close callbacks run once either way.
     void OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed);
     Ref<Node> OpenUISync(const GameAssetPtr& asset, Ref<Node> parent = {});
     /// A further instance, which is not cached.
