@@ -40,10 +40,8 @@ void CloseAtOnce() {
 }  // namespace
 
 void GameSetUICtrl::Show(UIShowPos pos, Action callBack) {
-    UIManager::I().OpenUI(UITypeDefine::GameSetUI, [=](Ref<Node> window) {
-        window->Get<GameSetUICtrl>()->uiType = pos;
-        if (callBack) NodeExtention::AddCloseCallback(window, [callBack](Ref<Node>) { callBack(); });
-    });
+    UIManager::I().OpenUIThen(
+        UITypeDefine::GameSetUI, [pos](Ref<Node> window) { window->Get<GameSetUICtrl>()->uiType = pos; }, callBack);
     PlayerGOD::r().AddOpration(OprationKey::ClickSet);
 }
 

@@ -51,7 +51,7 @@ public:
     /// It handles no message, yet it is on the bus while it lives.
     static HandlerTable<GameSetUICtrl> Handlers() { return {}; }
 
-    /// `callBack` runs when the window has closed.
+    /// `callBack` runs once the window has gone, or could not be shown.
     static void Show(UIShowPos pos, Action callBack = {});
     /// Closes the window; without one, `callBack` runs at once.
     static void AniClose(Action callBack = {});

@@ -16,6 +16,7 @@
 #include "app/shell/popups/RateGameUICtrl.h"
 #include "bingo/engine/QVPCD.h"
 #include "framework/AppConst.h"
+#include "framework/AttachDataExtention.h"
 #include "framework/GameConfig.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
@@ -24,7 +25,6 @@
 #include "framework/Setting.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/CanSaveEventManager.h"
-#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/GameSetUICtrl.h"
 #include "lobby/QVTopBarCtrl.h"
@@ -222,11 +222,7 @@ void LevelMapCommonLogic::CheckPlayInnerAd() {
 
 void LevelMapCommonLogic::CheckShowRate() {
     if (!IsRatePromptDue()) return;
-    const auto ask = [](TaskQuence& queue) {
-        UIManager::I().OpenUI(UITypeDefine::GameRateUI, [next = queue.Next()](Ref<Node> window) {
-            NodeExtention::AddCloseCallback(window, [next](Ref<Node>) { next(); });
-        });
-    };
+    const auto ask = [](TaskQuence& queue) { UIManager::I().OpenUIThen(UITypeDefine::GameRateUI, {}, queue.Next()); };
     _taskQuence.AddTask({this, ask});
 }
 

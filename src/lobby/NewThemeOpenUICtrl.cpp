@@ -10,12 +10,15 @@
 namespace velmor {
 
 void NewThemeOpenUICtrl::Show(int oldLevel, int level, Callback<void(bool)> callback) {
-    UIManager::I().OpenUI(UITypeDefine::NewThemeOpenUI, [=](Ref<Node> window) {
+    // Going there now is what the player chose; a window that could not be shown is as a later.
+    const auto playNow = std::make_shared<bool>(false);
+    const auto fill = [=](Ref<Node> window) {
         const auto popup = window->Get<NewThemeOpenUICtrl>();
         popup->_openLevel = level;
         popup->_oldLevel = oldLevel;
-        popup->_callback = callback;
-    });
+        popup->_playNow = playNow;
+    };
+    UIManager::I().OpenUIThen(UITypeDefine::NewThemeOpenUI, fill, [callback, playNow] { callback(*playNow); });
 }
 
 void NewThemeOpenUICtrl::OnCreate() {
@@ -31,15 +34,16 @@ void NewThemeOpenUICtrl::OnStart() {
     _levelTitleImage->SetNativeSize();
 }
 
+void NewThemeOpenUICtrl::OnDestroy() {
+    // However the window goes, even half made, the room played before counts again.
+    ClassicBingoEngine::LevelConfig = _playedConfig;
+}
+
 void NewThemeOpenUICtrl::CloseUI(bool isPlayNow) {
     if (std::exchange(_answered, true)) return;
-    ClassicBingoEngine::LevelConfig = _playedConfig;
+    if (_playNow) *_playNow = isPlayNow;
     AnimationExtension::ReserverPlay(_content);
-    const auto answer = [callback = _callback, isPlayNow] {
-        callback(isPlayNow);
-        UIManager::I().Close(UITypeDefine::NewThemeOpenUI, true, true);
-    };
-    SchudleManger::I().Schudle(answer, 0.5f);
+    SchudleManger::I().Schudle([] { UIManager::I().Close(UITypeDefine::NewThemeOpenUI, true, true); }, 0.5f);
 }
 
 }  // namespace velmor

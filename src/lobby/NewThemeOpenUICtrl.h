@@ -28,11 +28,13 @@ protected:
 /// While it is shown, that room counts as the one being played.
 class NewThemeOpenUICtrl : public NewThemeOpenUICtrl_Base {
 public:
+    /// `callback` runs once the window has gone; with false also when it could not be shown.
     static void Show(int oldLevel, int level, Callback<void(bool isPlayNow)> callback);
 
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnPlayNowClick() override { CloseUI(true); }
     void OnLaterClick() override { CloseUI(false); }
     void OnCloseClick() override { CloseUI(false); }
@@ -40,7 +42,7 @@ private:
 
     int _openLevel = 1;
     int _oldLevel = 1;
-    Callback<void(bool)> _callback;
+    std::shared_ptr<bool> _playNow;  // the answer, which the opener gets when the window has gone
     std::shared_ptr<const GameLevelConfig> _playedConfig;
     bool _answered = false;  // the buttons stay live while the window closes
 };

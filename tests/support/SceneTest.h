@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/assets/AssetLibrary.h"
 #include "platform/host/RegisterPlatform.h"
 #include "shared/core/Guard.h"
@@ -14,16 +16,19 @@ inline std::filesystem::path TestFixturesFolder() {
     return ShippedContentFolder().parent_path() / "fixtures";
 }
 
-/// Files that a test writes inline, then those of tests/fixtures, then the shipped content.
+/// Files that a test writes inline, then those of tests/fixtures, then the shipped content. A file that the test
+/// hides cannot be read, as if it were missing.
 class TestAssets : public AssetSource {
 public:
     std::optional<Bytes> Read(const std::string& path, std::size_t limit) const override {
+        if (hidden.contains(path)) return std::nullopt;
         const auto file = files.find(path);
         return file == files.end() ? _folders.Read(path, limit) : Bytes(file->second.begin(), file->second.end());
     }
     std::vector<std::string> List(const std::string& folder) const override { return _folders.List(folder); }
 
     std::map<std::string, std::string> files;
+    std::set<std::string> hidden;
 
 private:
     FolderSource _folders{{TestFixturesFolder(), ShippedContentFolder()}};

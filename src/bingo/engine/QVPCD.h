@@ -121,7 +121,8 @@ public:
     static Ref<Node> LoadBuildMap(const std::string& name);
 
     // Screens.
-    static void OpenGameMain();
+    /// `onOpened` as `UIManager::OpenUI` has it; `onNotMade` runs when the room's screen cannot be made.
+    static void OpenGameMain(Callback<void(Ref<Node>)> onOpened = {}, Action onNotMade = {});
     static void CloseGameMain();
     /// Opens the level's own version of a window when it has one. The window's address is changed in place.
     static void OpenUI(const GameAssetPtr& ui, const LevelConfigPtr& config, Callback<void(Ref<Node>)> callback = {});

@@ -22,9 +22,9 @@ void ChooseVersion(GameAsset& ui, const LevelConfigPtr& level) {
 
 }  // namespace
 
-void QVPCD::OpenGameMain() {
+void QVPCD::OpenGameMain(Callback<void(Ref<Node>)> onOpened, Action onNotMade) {
     UITypeDefine::GameMain->assetName = Require(ClassicBingoEngine::LevelConfig).GMPP;
-    UIManager::I().OpenUI(UITypeDefine::GameMain);
+    UIManager::I().OpenUI(UITypeDefine::GameMain, nullptr, std::move(onOpened), {}, false, std::move(onNotMade));
 }
 
 void QVPCD::CloseGameMain() {

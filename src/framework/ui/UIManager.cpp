@@ -9,6 +9,7 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/WindowFrame.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 namespace {
@@ -27,6 +28,15 @@ const UIGameAsset* AsScreenAddress(const GameAssetPtr& asset) {
 void MarkClosed(const Ref<Node>& screen) {
     NodeExtention::SetUIIsOpen(screen, false);
     NodeExtention::ExecuteCloseCallback(screen);
+}
+
+/// Taken before the close steps, which may throw, so that the waiting opener is told all the same.
+void TakeWhenClosed(const UIManager::UIItemPtr& item, std::vector<Action>& taken) {
+    std::ranges::move(std::exchange(item->whenClosed, {}), std::back_inserter(taken));
+}
+
+void TellClosed(const std::vector<Action>& told) {
+    for (const Action& closed : told) Guarded(closed);
 }
 
 }  // namespace
@@ -55,15 +65,28 @@ Ref<Camera> UIManager::UI3DCamera() {
 }
 
 void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent,
-                       bool isSpecilUI) {
+                       bool isSpecilUI, Action onNotMade) {
     const auto show = [=, this](UIItemPtr item) {
-        if (!item) return;
+        if (!item) return onNotMade();
         item->type = type;
         item->onCreate = callback;
         item->parent = parent;
         ShowUI(item);
     };
-    LoadTemplateItem<UIItem>(asset, {this, show}, isSpecilUI);
+    // A faulty template throws; to the opener it is as missing.
+    if (!Guarded([&] { LoadTemplateItem<UIItem>(asset, {this, show}, isSpecilUI); })) onNotMade();
+}
+
+void UIManager::OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed) {
+    const auto waiting = std::make_shared<Action>(std::move(onClosed));
+    const Action once = [waiting] { std::exchange(*waiting, {})(); };
+    const auto shown = [this, asset, callback, once](Ref<Node> screen) {
+        if (const UIItemPtr item = FindOpen(asset, screen)) item->whenClosed.push_back(once);
+        if (!Guarded([&] { callback(screen); })) return CloseUnmade(asset, screen);
+        // The start hooks run later in this frame, or early in the next.
+        SchudleManger::I().NextFrame({this, [this, asset, screen] { CloseIfStartFailed(asset, screen); }});
+    };
+    OpenUI(asset, nullptr, {this, shown}, {}, false, once);
 }
 
 Ref<Node> UIManager::OpenUISync(const GameAssetPtr& asset, Ref<Node> parent) {
@@ -108,7 +131,13 @@ void UIManager::ShowUI(const UIItemPtr& item) {
 }
 
 void UIManager::Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb) {
-    DestroyTemplateItem<UIItem>(asset, {this, &UIManager::CloseUI}, isDestroy, isDestroyAb);
+    std::vector<Action> closed;
+    const auto close = [this, &closed](UIItemPtr item) {
+        TakeWhenClosed(item, closed);
+        CloseUI(item);
+    };
+    DestroyTemplateItem<UIItem>(asset, {this, close}, isDestroy, isDestroyAb);
+    TellClosed(closed);
 }
 
 void UIManager::DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb) {
@@ -122,20 +151,26 @@ void UIManager::DelayColse(const GameAssetPtr& asset, float time, bool isDestroy
 void UIManager::CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb) {
     const UIItemPtr item = uiobj ? FindOpen(asset, uiobj) : nullptr;
     if (!item) return;
+    std::vector<Action> closed;
+    TakeWhenClosed(item, closed);
     CloseUI(item);
     if (item->instance) item->instance->Destroy();
     if (isDestroyAb) ResourceManager::I().UnloadUnUseAssetBundle(false);
     Util::ClearMemory();
+    TellClosed(closed);
 }
 
 void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb) {
-    const auto close = [this](UIItemPtr item) {
+    std::vector<Action> closed;
+    const auto close = [this, &closed](UIItemPtr item) {
+        TakeWhenClosed(item, closed);
         RemoveOpenUI(item);
         MarkClosed(item->instance);
         return true;
     };
     DestroyAllTemplateItem<UIItem>(except, {this, close}, isDestroy, isDestroyAb);
     UpdateNowMajorUIAndNowUI();
+    TellClosed(closed);
 }
 
 void UIManager::CloseUI(UIItemPtr item) {
@@ -206,6 +241,21 @@ UIManager::UIItemPtr UIManager::FindOpen(const GameAssetPtr& asset, const Ref<No
         return item->asset->Equals(asset.get()) && (!instance || item->instance == instance);
     });
     return found == _openUiList.end() ? nullptr : *found;
+}
+
+void UIManager::CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen) {
+    if (NodeExtention::GetUIIsOpen(screen)) {
+        NodeExtention::SetUIIsOpen(screen, false);
+        NodeExtention::ExecuteWillCloseCallback(screen);
+    }
+    Close(asset, true, true);
+}
+
+void UIManager::CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen) {
+    // One that has closed since is waited on no longer.
+    if (!screen || !screen->IsActiveInTree() || GetUI(asset) != screen) return;
+    if (std::ranges::any_of(screen->Components(), [](const auto& part) { return part->StartFailed(); }))
+        CloseUnmade(asset, screen);
 }
 
 std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {

@@ -20,6 +20,8 @@ public:
         /// The lowest base the screen may have: that above the windows that stood in front of its band when it was
         /// shown, such as a prompt of the device's. A screen always opens in front of every window already open.
         int lowestBase = 0;
+        /// Those of `OpenUIThen`, which its next close takes and runs once the screen has gone.
+        std::vector<Action> whenClosed;
     };
     using UIItemPtr = std::shared_ptr<UIItem>;
 
@@ -32,10 +34,16 @@ public:
     static Ref<Camera> UI3DCamera();
 
     /// The callback gets the screen's root after its creation hooks and before its start hooks, and not at all when
-    /// it cannot be loaded. A screen that is open already comes to the top, and the callback runs again.
+    /// it cannot be made: then `onNotMade` runs instead, at once when its address is absent or its template missing or
+    /// faulty. A screen that is open already comes to the top, and the callback runs again.
     void OpenUI(const GameAssetPtr& asset, OpenCallback callback = {}) { OpenUI(asset, nullptr, std::move(callback)); }
     void OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
-                bool isSpecilUI = false);
+                bool isSpecilUI = false, Action onNotMade = {});
+    /// For a window that its opener waits on: a window that cannot be made counts as closed. `onClosed` runs once,
+    /// after the window has closed and gone, whether or not it could be shown. A window that cannot be made at all, or
+    /// whose `callback` throws, is closed at once; one with a component on its root whose start hook throws is half
+    /// made, and is closed in the next frame. Its will-close and close callbacks run once either way.
+    void OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed);
     Ref<Node> OpenUISync(const GameAssetPtr& asset, Ref<Node> parent = {});
     /// A further instance, which is not cached.
     void OpenTempUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
@@ -47,6 +55,7 @@ public:
     void DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb);
     void CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb);
     void CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb);
+    /// The close steps alone: the callbacks of `OpenUIThen` wait for the operations above.
     void CloseUI(UIItemPtr item);
 
     /// Also when it is hidden.
@@ -74,6 +83,9 @@ public:
 
 private:
     UIItemPtr FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const;
+    /// Closes and destroys a window that was left half made, as a delayed close would.
+    void CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen);
+    void CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen);
     std::optional<int> BaseOf(const UIItemPtr& item) const;
     void LiftAboveOpenWindows(const UIItemPtr& item) const;
     void DropDeadItems();

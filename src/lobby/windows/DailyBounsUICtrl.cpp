@@ -9,11 +9,11 @@
 #include "framework/GameConfig.h"
 #include "framework/NumberExtention.h"
 #include "framework/SchudleManger.h"
+#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/LayoutGroup.h"
-#include "shared/objects/FunHelper.h"
 #include "shared/tables/GameVipConfig.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/anim/AnimationExtension.h"
@@ -35,21 +35,20 @@ int VipBonus() {
     return row ? row->DailyBounsMore : 0;
 }
 
-void Grant(const Action& callback) {
+void Grant() {
     PDM::ChangeCoin(DailyBounsUICtrl::GetTotalReward(), -1, true);
     PlayerGD::w().LGVBT = DateTime::Now();
-    FunHelper::SafeInvoke(callback);
 }
 
 }  // namespace
 
 void DailyBounsUICtrl::Show(int vipLevel, int rewardCount, Action callback) {
-    UIManager::I().OpenUI(UITypeDefine::DailyBounsUI, [=](Ref<Node> window) {
+    const auto fill = [=](Ref<Node> window) {
         const auto bonus = window->Get<DailyBounsUICtrl>();
         bonus->vipLevel = vipLevel;
         bonus->rewardCount = rewardCount;
-        bonus->callBack = callback;
-    });
+    };
+    UIManager::I().OpenUIThen(UITypeDefine::DailyBounsUI, fill, callback);
 }
 
 std::int64_t DailyBounsUICtrl::GetTotalReward() {
@@ -62,6 +61,10 @@ void DailyBounsUICtrl::OnCreate() {
     levelUpIc.BindChildren(*_levelUpBouns);
     vipIc.BindChildren(*_vipBouns);
     AnimationExtension::OrderPlay(_content);
+    // Paid in the frame in which the window goes, and only when collected: one that never showed pays nothing.
+    NodeExtention::AddCloseCallback(GetNode(), {this, [this](Ref<Node>) {
+                                                    if (std::exchange(_collected, false)) Grant();
+                                                }});
 }
 
 void DailyBounsUICtrl::OnStart() {
@@ -118,13 +121,12 @@ void DailyBounsUICtrl::OnCollectButtonClick() {
     _collectButton->SetInteractable(false);
     TopBarCtrl::FlyCoin(_totalRewardsIcon->WorldPosition(), 5);
 
-    // The grant is due in the very frame in which the window is destroyed, so it has no owner.
-    const auto close = [content = Ref<ClipPlayer>(_content), callback = callBack] {
-        AnimationExtension::ReserverPlay(content);
+    _collected = true;
+    const auto close = [this] {
+        AnimationExtension::ReserverPlay(_content);
         UIManager::I().DelayColse(UITypeDefine::DailyBounsUI, CloseSeconds, true, true);
-        SchudleManger::I().Schudle([callback] { Grant(callback); }, CloseSeconds);
     };
-    SchudleManger::I().Schudle(close, 0.5f);
+    SchudleManger::I().Schudle({this, close}, 0.5f);
 }
 
 }  // namespace velmor

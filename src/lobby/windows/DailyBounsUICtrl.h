@@ -29,7 +29,7 @@ protected:
 /// Shows the parts of the day's coin bonus one by one, adds them up, and pays the total on a tap.
 class DailyBounsUICtrl : public DailyBounsUICtrl_Base {
 public:
-    /// The callback runs after the grant, when the window is gone.
+    /// The callback runs once the window has gone, after the grant, or when the window could not be shown.
     static void Show(Action callback) { Show(0, 0, std::move(callback)); }
     static void Show(int vipLevel, int rewardCount, Action callback);
     static std::int64_t GetTotalReward();
@@ -51,7 +51,7 @@ private:
     RewardItem_IC baseIc;
     RewardItem_IC levelUpIc;
     RewardItem_IC vipIc;
-    Action callBack;
+    bool _collected = false;  // paid as the window goes
 };
 
 }  // namespace velmor

@@ -24,11 +24,13 @@ DateTime PlayerGOD::*ShareTimeOf(const GameTaskConfig& quest) {
 }  // namespace
 
 void QuestFinihTipUICtrl::Show(GameTaskMananger::FinishedQuest finishTask, Callback<void(bool)> callback) {
-    UIManager::I().OpenUI(UITypeDefine::QuestFinihTipUI, [=](Ref<Node> window) {
+    const auto isShare = std::make_shared<bool>(false);
+    const auto fill = [=](Ref<Node> window) {
         const auto popup = window->Get<QuestFinihTipUICtrl>();
         popup->finishTask = finishTask;
-        popup->callback = callback;
-    });
+        popup->_isShare = isShare;
+    };
+    UIManager::I().OpenUIThen(UITypeDefine::QuestFinihTipUI, fill, [callback, isShare] { callback(*isShare); });
 }
 
 bool QuestFinihTipUICtrl::TodayIsShare() const {
@@ -68,9 +70,9 @@ void QuestFinihTipUICtrl::DoCollectReward(bool isShare) {
 }
 
 void QuestFinihTipUICtrl::CloseUI(bool isShare) {
+    if (_isShare) *_isShare = isShare;
     AnimationExtension::ReserverPlay(_content);
     UIManager::I().DelayColse(UITypeDefine::QuestFinihTipUI, CloseSeconds, true, true);
-    SchudleManger::I().Schudle([answer = callback, isShare] { answer(isShare); }, CloseSeconds);
 }
 
 }  // namespace velmor

@@ -34,7 +34,8 @@ protected:
 /// Announces a finished quest. Every way of closing it collects the reward.
 class QuestFinihTipUICtrl : public QuestFinihTipUICtrl_Base {
 public:
-    /// The callback runs after the popup has gone, so it may show the next one.
+    /// The callback runs once the popup has gone, so it may show the next one; with false also when it could not be
+    /// shown, and then nothing is collected.
     static void Show(GameTaskMananger::FinishedQuest finishTask, Callback<void(bool isShare)> callback);
 
     /// Whether a quest of this one's group has been shared today.
@@ -53,7 +54,7 @@ private:
     void CloseUI(bool isShare);
 
     GameTaskMananger::FinishedQuest finishTask = nullptr;
-    Callback<void(bool)> callback;
+    std::shared_ptr<bool> _isShare;  // the answer, which the opener gets when the popup has gone
     bool isReward = false;
     ToolItem_IC rewrdItemIc;
 };

@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#include "shared/core/Guard.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -27,7 +28,15 @@ void OpenPage(const std::string& url, const std::string& title) {
 
 void WelcomeUICtrl::Show(const Ref<Node>& tfParent, Callback<void(bool)> callback) {
     if (isAcceptPrivate()) return callback(true);
-    AssetLibrary::Resources().Instantiate(resPath, tfParent)->Get<WelcomeUICtrl>()->_onfinish = std::move(callback);
+    Ref<WelcomeUICtrl> window;
+    // A faulty template throws; like a missing one it asks nothing, and is asked again at the next start.
+    Guarded([&] {
+        const Ref<Node> made = AssetLibrary::Resources().Instantiate(resPath, tfParent);
+        window = made ? made->Get<WelcomeUICtrl>() : nullptr;
+        if (made && !window) made->Destroy();
+    });
+    if (!window) return callback(false);
+    window->_onfinish = std::move(callback);
 }
 
 bool WelcomeUICtrl::isAcceptPrivate() {

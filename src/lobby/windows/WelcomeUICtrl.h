@@ -12,7 +12,8 @@ class WelcomeUICtrl : public View {
 public:
     static constexpr char resPath[] = "KorvelTools/WelcomeUI";
 
-    /// With consent on record, it answers at once and shows nothing.
+    /// With consent on record, it answers at once and shows nothing; when the window cannot be made, it answers false
+    /// at once.
     static void Show(const Ref<Node>& tfParent, Callback<void(bool accepted)> callback);
     static bool isAcceptPrivate();
     static void SetAcceptPrivate(bool accepted);

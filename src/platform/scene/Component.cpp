@@ -43,13 +43,15 @@ void Component::StopAllRoutines() {
     if (std::exchange(_hasRoutines, false)) Scene::Current().StopRoutinesOf(*this);
 }
 
-void Component::RunHook(void (Component::*hook)()) {
+bool Component::RunHook(void (Component::*hook)()) {
     try {
         (this->*hook)();
+        return true;
     } catch (const std::exception& error) {
         const std::string where = fmt::format("{} on {}", TypeName(typeid(*this)), _node->Path());
         Faults::Record(fmt::format("{} ({})", DescribeException(error), where));
         LogSink::Write(LogType::Exception, DescribeException(error), where);
+        return false;
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, and on a node that is active in the tree.
     bool IsRunning() const { return _running; }
+    /// Its start hook has run and thrown, so it may be only half set up.
+    bool StartFailed() const { return _startFailed; }
 
     /// Takes the component off its node. Its hooks run now; its memory is freed at the end of the frame.
     void Destroy();
@@ -80,7 +82,8 @@ private:
     friend class Node;
     friend class Scene;
 
-    void RunHook(void (Component::*hook)());
+    /// Gives whether the hook ran through.
+    bool RunHook(void (Component::*hook)());
     /// Runs whichever of the create, enable and disable hooks the present state calls for.
     void SyncWithNode();
     void RunFinalHooks();
@@ -91,6 +94,7 @@ private:
     bool _created = false;
     bool _running = false;
     bool _started = false;
+    bool _startFailed = false;
     bool _dying = false;
     bool _hasRoutines = false;
     /// It draws, or changes how what lies below is drawn.

@@ -76,7 +76,8 @@ void Scene::AdvanceTime(float seconds) {
 void Scene::RunStartHooks() {
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component& component = *_unstarted[i];
-        if (component._running && !std::exchange(component._started, true)) component.RunHook(&Component::OnStart);
+        if (component._running && !std::exchange(component._started, true))
+            component._startFailed = !component.RunHook(&Component::OnStart);
     }
     std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }

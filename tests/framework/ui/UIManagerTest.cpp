@@ -27,12 +27,17 @@ class TracedScreen : public Component {
     static void Note(const std::string& event) { trace += event + " "; }
 };
 
+/// A part of a screen that fails as the screen starts.
+class BrokenStart : public Component {
+    void OnStart() override { throw std::runtime_error("broken"); }
+};
+
 namespace {
 
 class UIManagerTest : public FrameworkTest {
 protected:
     UIManagerTest() {
-        ComponentType::Register<TracedScreen>();
+        ComponentType::Register<TracedScreen, BrokenStart>();
         trace.clear();
         for (const std::string name : {"Map", "Shop", "Popup", "Loading"}) {
             assets->files["UI/" + name + ".xml"] = R"(<Node fill="0"><TracedScreen/><Canvas sortingOrder="105"/>
@@ -182,6 +187,58 @@ TEST_F(UIManagerTest, AScreenThatFailedToLoadOrWasDestroyedOpensLater) {
     ui.OpenUI(popup, opened);
     EXPECT_EQ(Trace(), "create enable disable destroy create enable opened ");
     EXPECT_EQ(OrderOf(popup), 5);
+}
+
+TEST_F(UIManagerTest, AWindowThatCannotBeMadeCountsAsClosedAndItsOpenerIsToldOnce) {
+    assets->files["UI/Faulty.xml"] = "<Node><NoSuchPart/></Node>";
+    assets->files["UI/Broken.xml"] = "<Node><TracedScreen/><BrokenStart/></Node>";
+    const auto broken = std::make_shared<GameAsset>("UI/", "Broken");
+    const UIManager::OpenCallback throws = [](Ref<Node>) { throw std::runtime_error("half set up"); };
+    struct Case {
+        GameAssetPtr window;
+        UIManager::OpenCallback callback;
+        const char* trace;  // from opening to two frames later
+        bool faults;
+    };
+    for (const auto& [window, callback, expected, faults] : {
+             Case{nullptr, opened, "told ", false},
+             Case{std::make_shared<GameAsset>("UI/", "Missing"), opened, "told ", false},
+             Case{std::make_shared<GameAsset>("UI/", "Faulty"), opened, "told ", true},
+             Case{popup, throws, "create enable will-close close disable destroy told ", true},
+             Case{broken, opened, "create enable opened start will-close close disable destroy told ", true},
+         }) {
+        const std::string name = window ? window->assetName : "absent";
+        int told = 0;
+        ui.OpenUIThen(window, callback, [&] { ++told, trace += "told "; });
+        Step(2);
+        EXPECT_EQ(Trace(), expected) << name;
+        EXPECT_EQ(told, 1) << name;
+        EXPECT_FALSE(ui.NowUI || (window && ui.GetUI(window))) << name;
+        EXPECT_EQ(Faults::Take().empty(), !faults) << name;
+    }
+}
+
+TEST_F(UIManagerTest, AWindowsOpenersAreToldOnceWhenItHasGone) {
+    int told = 0;
+    const Action tell = [&] {
+        ++told;
+        EXPECT_FALSE(ui.GetUI(shop)) << "a new opening gets a new instance";
+    };
+    ui.OpenUIThen(shop, opened, tell);
+    ui.OpenUIThen(shop, opened, tell);
+    Step(2);
+    ui.DelayColse(shop, 0.5f, true, true);
+    Wait(0.6f);
+    ui.Close(shop, true, true);
+    EXPECT_EQ(Trace(), "create enable opened opened start will-close close disable destroy ");
+    EXPECT_EQ(told, 2);
+
+    // Hidden for a later opening, it has closed all the same.
+    ui.OpenUIThen(popup, opened, tell);
+    ui.Close(popup, false, false);
+    ui.OpenUI(popup);
+    ui.CloseAll({}, false, false);
+    EXPECT_EQ(told, 3);
 }
 
 TEST_F(UIManagerTest, TheLockKeepsThePointerFromEveryScreen) {

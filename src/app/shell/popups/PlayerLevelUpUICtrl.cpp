@@ -10,20 +10,19 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/Tween.h"
 #include "platform/widgets/Canvas.h"
-#include "shared/objects/FunHelper.h"
 #include "ui/anim/AnimationExtension.h"
 
 namespace velmor {
 
 void PlayerLevelUpUICtrl::ShowPlayerLevelUpUI(int level, std::vector<ToolsItem> rewards, Action callback,
                                               Any otherData) {
-    UIManager::I().OpenUI(UITypeDefine::PlayerLevelUpUI, [=](Ref<Node> window) {
+    const auto fill = [=](Ref<Node> window) {
         const auto popup = window->Get<PlayerLevelUpUICtrl>();
         popup->rewardItems = rewards;
         popup->level = level;
-        NodeExtention::AddCloseCallback(window, [callback](Ref<Node>) { FunHelper::SafeInvoke(callback); });
         AttachDataExtention::AddData(window, popup, "data", otherData);
-    });
+    };
+    UIManager::I().OpenUIThen(UITypeDefine::PlayerLevelUpUI, fill, callback);
 }
 
 void PlayerLevelUpUICtrl::OnStart() {

@@ -26,7 +26,7 @@ protected:
 /// Shows a new level and what came with it. It grants nothing itself.
 class PlayerLevelUpUICtrl : public PlayerLevelUpUICtrl_Base {
 public:
-    /// `callback` runs when the popup has closed. `otherData` is attached to the window as "data".
+    /// `callback` runs once the popup has gone, or could not be shown. `otherData` is attached to the window as "data".
     static void ShowPlayerLevelUpUI(int level, std::vector<ToolsItem> rewards, Action callback, Any otherData = {});
 
     std::vector<ToolsItem> rewardItems{{ItemType::Diamond, 10}, {ItemType::Coin, 100}};

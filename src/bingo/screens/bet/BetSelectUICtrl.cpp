@@ -39,9 +39,7 @@ int ClosestStep(const std::vector<int>& steps, std::int64_t amount) {
     return std::ranges::min(steps, {}, [amount](int step) { return std::abs(step - amount); });
 }
 
-void EnterRound() {
-    TipUIManagerCtrl::I()->SenceSwapAniHidden();
-    QVPCD::OpenGameMain();
+void LeaveForRound(Ref<Node>) {
     UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
     QVPCD::CloseUI(UITypeDefine::BetSelectUI, ClassicBingoEngine::LevelConfig);
 }
@@ -169,7 +167,18 @@ void BetSelectUICtrl::OnPlayNowClick() {
     PDM::ChangeDiamon(-cost);
     PlayerGOD::r().LastBetCount = BingoEngine::PerCardBet = nowPerCardBetCount;
     PlayerGOD::r().LastPlayCardCount = BingoEngine::PanelCount = nowSelectCardCount;
-    tips.SenceSwapAniShow(&EnterRound);
+    tips.SenceSwapAniShow([window = Ref<BetSelectUICtrl>(this), cost] { EnterRound(window, cost); });
+}
+
+void BetSelectUICtrl::EnterRound(const Ref<BetSelectUICtrl>& window, int cost) {
+    TipUIManagerCtrl::I()->SenceSwapAniHidden();
+    // A room whose screen cannot be made costs nothing: the player is back at this window, with the bet.
+    const auto stay = [window, cost] {
+        PDM::ChangeDiamon(cost);
+        if (window) window->_leaving = false;
+        TipUIManagerCtrl::I()->ShowErrorTip("This room could not be opened. Your bet has been returned.", {}, "Sorry!");
+    };
+    QVPCD::OpenGameMain(&LeaveForRound, stay);
 }
 
 void BetSelectUICtrl::OnCloseClick() {

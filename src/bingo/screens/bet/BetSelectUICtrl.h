@@ -48,6 +48,8 @@ private:
     void OnBetReduceClick() override { StepBet(-1, "bet_down"); }
     void OnRulerButtonClick() override;
     void OnPlayNowClick() override;
+    /// Once the cover is up; `window` may be gone by then.
+    static void EnterRound(const Ref<BetSelectUICtrl>& window, int cost);
     void OnCloseClick() override;
 
     std::vector<int> cardUnlockLevels{1, 1, 5, 15};
