@@ -3,6 +3,7 @@
 #include "app/defines/ProjectDefine.h"
 #include "app/services/GameTables.h"
 #include "bingo/engine/BingoPCD.h"
+#include "bingo/engine/QVPCD.h"
 #include "platform/assets/AssetSource.h"
 #include "shared/tables/GameLevelConfig.h"
 #include "shared/tables/GameRuleConfig.h"
@@ -108,6 +109,10 @@ private:
             const GameLevelConfig& room = *rooms[place - 1];
             const auto where = fmt::format("room {} of the map", place);
             if (room.Level != place) Fail(name, fmt::format("{} has the number {}", where, room.Level));
+            // A kind of round that no engine plays leaves the room's screen without an engine.
+            const LevelConfigPtr& row = rooms[place - 1];
+            if (!QVPCD::IsClassic(row) && !QVPCD::IsClassicSpecial(row) && !QVPCD::IsSpecial(row))
+                Fail(name, fmt::format("{} is of no kind of round that the game plays: {}", where, room.LevelType));
             for (const int pieces : {room.Puzzle1Count, room.Puzzle2Count, room.Puzzle3Count}) {
                 if (pieces < 1 || pieces > MostPuzzlePieces)
                     Fail(name, fmt::format("{} has a puzzle of {} pieces", where, pieces));

@@ -68,6 +68,7 @@ std::vector<Damage> Damages() {
         {"one byte flipped", "GameLevelConfig", flipped(rooms, 1)},
         {"one byte flipped", "BingoConfigs", flipped(settings, 1)},
         {"one byte flipped", "Config", flipped(schema, AsText(schema).find("<table "))},
+        {"one byte flipped", "GameLevelConfig", Patched(rooms, "SpecialBingo", "SpecialBingX")},
         {"another shape", "GameLevelConfig", Shipped("GameRuleConfig.bytes")},
         {"another shape", "BingoConfigs", Shipped("GameVipConfig.bytes")},
         {"another shape", "Config", AsBytes(R"({"tables": [{"name": "GameLevelConfig"}]})")},

@@ -274,15 +274,22 @@ TEST_P(RulesDemonstrationTest, LoopsAndClosesInTheMiddle) {
     Wait(6);
     Show("rules-" + std::to_string(GetParam()));
     ASSERT_TRUE(WaitUntil([&] { return BingoEngine::LastEngine != first; }, 60));
-    EXPECT_EQ(At(first->PanelDatas, 0)->PanelSate, PanelSate::BingoRight);
+    // A themed card is won by its one bingo; a card with classic lines shows a line and plays on.
+    const BingoPanelPtr& card = At(first->PanelDatas, 0);
+    if (QVPCD::IsSpecial(QVPCD::GetBigLevelConfig(GetParam()))) {
+        EXPECT_EQ(card->PanelSate, PanelSate::BingoRight);
+    } else {
+        EXPECT_FALSE(card->BingoInfos.empty());
+    }
     Wait(4);
     Tap("Close");
     Wait(8);
     EXPECT_FALSE(BingoKivraRuleUICtrl::I());
 }
 
-INSTANTIATE_TEST_SUITE_P(ThemedRooms, RulesDemonstrationTest, testing::ValuesIn(ShippedLevelsOf({"SpecialBingo"})),
-                         NamedByRoom);
+/// Every room but the classic ones, whose rules page has no demonstration.
+INSTANTIATE_TEST_SUITE_P(RoomsWithRules, RulesDemonstrationTest,
+                         testing::ValuesIn(ShippedLevelsOf({QVPCD::SpecialBingo, QVPCD::ClassicSpecial})), NamedByRoom);
 
 }  // namespace
 }  // namespace velmor

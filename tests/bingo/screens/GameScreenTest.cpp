@@ -1,4 +1,5 @@
 #include "support/GameScreenTest.h"
+#include "support/ShippedLevels.h"
 
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
@@ -19,6 +20,8 @@
 namespace velmor {
 namespace {
 
+const int JackpotRoom = ShippedLevelNamed("BingoJackpot");
+
 struct Round {
     int cards;
     bool small;
@@ -27,7 +30,7 @@ struct Round {
 };
 
 std::string NameOf(const Round& round) {
-    return fmt::format("Room{}With{}{}Cards{}", round.level, round.cards, round.small ? "Small" : "Big",
+    return fmt::format("{}With{}{}Cards{}", ShippedRoomName(round.level), round.cards, round.small ? "Small" : "Big",
                        round.autoDaub ? "Auto" : "ByHand");
 }
 
@@ -78,8 +81,9 @@ TEST_P(WholeRoundTest, DaubsEveryCalledNumberAndLeadsToTheSummary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, WholeRoundTest,
-                         testing::Values(Round{1, true, false}, Round{2, true, true}, Round{2, false, false, 11},
-                                         Round{4, true, false}, Round{4, false, true}, Round{6, true, true, 11},
+                         testing::Values(Round{1, true, false}, Round{2, true, true},
+                                         Round{2, false, false, JackpotRoom}, Round{4, true, false},
+                                         Round{4, false, true}, Round{6, true, true, JackpotRoom},
                                          Round{6, false, false}, Round{1, false, true}),
                          [](const auto& info) { return NameOf(info.param); });
 
@@ -512,7 +516,7 @@ TEST_F(GameScreenTest, ARoundWhoseMissedBallsCannotBeMarkedStillEnds) {
 }
 
 TEST_F(GameScreenTest, AJackpotCardTicksOffItsNumbers) {
-    StartRound(1, 11);
+    StartRound(1, JackpotRoom);
     const BingoPanel& card = *Card().PanelData;
     const int number = At(card.GetA<std::vector<int>>(), 0);
     EXPECT_EQ(TextOf("Jackpot/Prize"), std::to_string(card.GetB<int>()));
