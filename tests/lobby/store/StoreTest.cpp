@@ -72,6 +72,7 @@ TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
     Show("store-prompt");
     Answer("Cancel");
     EXPECT_EQ(Gained(), Wealth{});
+    EXPECT_FALSE(PlayerGD::r().IsBuyRemoveAd);
 
     const auto expectPurchase = [&](const std::string& item, Wealth expected) {
         Tap(item + "/Buy");
@@ -86,6 +87,7 @@ TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
     expectPurchase("Bundle4", {0, 0, 15});
     expectPurchase("Bundle5", {0, 0, 30});
     EXPECT_EQ(TextOf("PowerCounts/BingoTool"), std::to_string(PDM::GetPowerCount(ItemType::BingoTool)));
+    EXPECT_TRUE(PlayerGD::r().IsBuyRemoveAd);
 
     Quit();
     StartOn(GetParam());
