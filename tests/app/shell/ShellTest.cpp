@@ -152,6 +152,10 @@ TEST_F(Shell, TheRatePromptComesWhenDueAndPaysOnceOnComingBack) {
     Show("rate");
     Tap("RateGameUI/Content/Yes");
     ASSERT_TRUE(WaitUntil([] { return PlayerGD::r().CoinCount > 2000; }));
+    // No store opens the rating page here, and the game says so.
+    EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"), "There is no app store on this device to rate the game in.");
+    Show("rate-without-store");
+    TapAndWait("ErrorTip/Content/Buttons/OK", 0.5f);
     Scene::Current().SetFocus(false);
     Scene::Current().SetFocus(true);
     Wait(1.5f);

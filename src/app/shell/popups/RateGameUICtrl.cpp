@@ -4,11 +4,13 @@
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
+#include "framework/CLoger.h"
 #include "framework/GameConfig.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/device/Device.h"
+#include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
 
@@ -19,7 +21,11 @@ void RateGameUICtrl::OnStart() {
 
 void RateGameUICtrl::OnYesClick() {
     PlayerGD::w().GameRateSate = WentToStore;
-    Device::OpenUrl(ProjectDefine::AppMarkAppUrl());
+    Device::OpenUrl(ProjectDefine::AppMarkAppUrl(), [](const std::string& why) {
+        CLoger::LogWarning(why);
+        TipUIManagerCtrl::I()->ShowErrorTip("There is no app store on this device to rate the game in.", {},
+                                            "Having Fun?");
+    });
 }
 
 void RateGameUICtrl::OnNoClick() {
