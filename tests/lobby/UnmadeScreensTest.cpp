@@ -3,7 +3,9 @@
 #include "framework/AppConfigs.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
+#include "lobby/store/GameChargeUICtrl.h"
 #include "support/GameScreenTest.h"
+#include "support/RoundPlayer.h"
 
 namespace velmor {
 namespace {
@@ -60,6 +62,22 @@ TEST_F(UnmadeScreens, TheFirstRoundGoesOnWhenItsWelcomeLessonCannotBeMade) {
     Wait(10);
     Show("first-round-lesson-missing");
     EXPECT_TRUE(TryFind("GameSetUI")) << "the next lesson, the settings, shows";
+}
+
+// The summary waits for its store lesson's window to close before CONTINUE.
+TEST_F(UnmadeScreens, TheSummaryGoesOnToContinueWhenItsStoreLessonCannotBeMade) {
+    assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "10.xml");
+    TouristGuideManager::JumpTouristGuide();
+    TouristGuideManager::SetTouristGuideState(10, TouristGuideCode::UnFinishTorist);
+    TouristGuideManager::SetTouristGuideState(13, TouristGuideCode::UnFinishTorist);
+    RoundPlayer round(1, 1);
+    round.End();
+    UIManager::I().OpenUI(UITypeDefine::SummaryUI);
+    Wait(10);
+    Show("summary-store-lesson-missing");
+    GameChargeUICtrl::Close();  // as the player would, to get past the store
+
+    EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("ContiuneButton")); }, 40));
 }
 
 }  // namespace
