@@ -62,7 +62,8 @@ void BingoKivraContentCtrl::OnStart() {
         _scene->SetSprite(scenery);
     }
     _bingoGameContent->Get<GustureCapture>()->OnGustureEnd.Add({this, &BingoKivraContentCtrl::GusturePageChange});
-    PanelTemplate = QVPCD::LoadPanel(room.PanelPath, PanelContaner);
+    // A card that does not read leaves the round without cards, so that it is given up like one that is missing.
+    Guarded([&] { PanelTemplate = QVPCD::LoadPanel(room.PanelPath, PanelContaner); });
     BingoGameMainBase::OnStart();
     SchudleManger::I().NextFrame({this, &BingoKivraContentCtrl::StartNextFrame});
     gameContents->Begin();

@@ -91,7 +91,8 @@ void KillDragonPanelCtrl::DoGameFinish(bool isWin) {
     After(3.5f, Action(this, [this, isWin] {
               _showingTheEnd = false;
               if (isWin) return ResumeBingoSteps();
-              ShowLoseEffect(false, {});
+              // The lost card's round must end also when its picture cannot be shown.
+              Guarded([this] { ShowLoseEffect(false, {}); });
               MessageManger::SendMessage(BingoGameEvent::BingoFail, Ref<BingoPanelBaseCtrl>(this));
           }));
 }

@@ -167,17 +167,26 @@ INSTANTIATE_TEST_SUITE_P(Rooms, FailingHookTest, testing::Combine(testing::Value
                              return fmt::format("{}{}", std::get<0>(info.param).name, std::get<1>(info.param).second);
                          });
 
-using UnplayableRoundTest = GameScreenTest;
+/// A room's card that is missing, or that names a view the game does not have, and the faults that it costs.
+struct UnplayableCard {
+    const char* name;
+    const char* view;
+    std::vector<const char*> faults;
+};
 
-TEST_F(UnplayableRoundTest, IsGivenUpForTheBetWindowWithItsBetReturnedAndThePlayerTold) {
+class UnplayableRoundTest : public GameScreenTest, public testing::WithParamInterface<UnplayableCard> {};
+
+TEST_P(UnplayableRoundTest, IsGivenUpForTheBetWindowWithItsBetReturnedAndThePlayerTold) {
+    const UnplayableCard& card = GetParam();
     BingoPCD::InitBingoConfig();
     LevelMapCommonLogic::isShowLoading = false;
     TouristGuideManager::JumpTouristGuide();
     for (const int step : {10, 13}) TouristGuideManager::SetTouristGuideState(step, TouristGuideCode::FinishTorist);
     PDM::SetLevelData(SampleDataKey::InitToLevelTimes, 1, 1);
-    auto room = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(1));
-    room->PanelPath = "NoSuchCard";
-    ClassicBingoEngine::LevelConfig = room;
+    auto missing = std::make_shared<GameLevelConfig>(*QVPCD::GetBigLevelConfig(1));
+    missing->PanelPath = card.name;
+    ClassicBingoEngine::LevelConfig =
+        card.view ? Altered(1, card.name, "BingoKivraClassicPanelCtrl", card.view) : LevelConfigPtr(missing);
     ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
     UIManager::I().OpenUI(UITypeDefine::BetSelectUI);
     Wait(1);
@@ -188,15 +197,23 @@ TEST_F(UnplayableRoundTest, IsGivenUpForTheBetWindowWithItsBetReturnedAndThePlay
     EXPECT_LT(PlayerGD::r().DiamonCount, gems);
     ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ErrorTip")); }, 5));
     Wait(0.5f);
-    Show("round-given-up");
+    Show(fmt::format("round-given-up-{}", card.name));
     EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), HasSubstr("could not be started"));
     EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
     Tap("Buttons/OK");
     EXPECT_TRUE(WaitUntil([&] { return !isOpen(UITypeDefine::GameMain) && isOpen(UITypeDefine::BetSelectUI); }, 30));
     EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
     EXPECT_EQ(PlayerGD::r().TotalCardPlay, 0);
-    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("MissingObjectError")));
+    const std::vector<std::string> faults = Faults::Take();
+    ASSERT_EQ(faults.size(), card.faults.size());
+    for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults[i], HasSubstr(card.faults[i]));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, UnplayableRoundTest,
+    testing::Values(UnplayableCard{"NoSuchCard", nullptr, {"MissingObjectError"}},
+                    UnplayableCard{"UnknownViewCard", "NoSuchPanelCtrl", {"TemplateError", "MissingObjectError"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/QVEnvets.h"
+#include "bingo/screens/rooms/KillDragonPanelCtrl.h"
 #include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
@@ -18,9 +19,16 @@ protected:
     }
 };
 
+/// A dragon's room whose lost card cannot show that it is lost.
+class DragonWithoutLossPanelCtrl : public KillDragonPanelCtrl {
+public:
+    void ShowLoseEffect(bool, Action) override { throw MissingObjectError("the lost card's cover is gone"); }
+};
+
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class RoomViewTest : public GameScreenTest {
@@ -163,6 +171,20 @@ TEST_F(RoomViewTest, NineBallsWithoutADaubLoseTheDuel) {
     EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
     EXPECT_EQ(Part("CollectPart/Attackers/Player/Power/PowerValue")->Get<Image>()->FillAmount(), 0);
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+}
+
+TEST_F(RoomViewTest, ALostDuelWhoseCoverFailsStillEndsTheRound) {
+    ComponentType::Register<DragonWithoutLossPanelCtrl>();
+    StartRound(1, Altered(Dragon, "DragonWithoutLoss", "KillDragonPanelCtrl", "DragonWithoutLossPanelCtrl"));
+    Caller().Stop();
+    for (int ball = 0; ball < 9; ++ball) {
+        Caller().DoCallNumber();
+        Wait(0.6f);
+    }
+    Wait(3);
+    EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("the lost card's cover is gone")));
 }
 
 TEST_F(RoomViewTest, AnInstantBingoDuringTheDragonsStrikeWinsTheDuel) {
