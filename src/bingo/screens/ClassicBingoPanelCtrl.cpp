@@ -121,7 +121,10 @@ CTuple<Vec2, Vec2> ClassicBingoPanelCtrl::GetRokcetStartEndPos() const {
 
 void ClassicBingoPanelCtrl::DoNodeSelectAniamtion() {
     if (isNodeSelectAnimationing || nodeSelectAnimationResults.empty()) return;
-    const NodeSelectResultPtr result = NextNodeSelectAnimationResult();
+    NodeSelectResultPtr result;
+    // A room that fails to pick its next animation has the daubs animate in their order, which empties the queue.
+    if (!Guarded([&] { result = NextNodeSelectAnimationResult(); }))
+        result = ClassicBingoPanelCtrl::NextNodeSelectAnimationResult();
     if (!result) return;
 
     isNodeSelectAnimationing = true;

@@ -15,7 +15,7 @@
 namespace velmor {
 
 /// The hooks of a card view that a room fills, one of which fails in the views below.
-enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing };
+enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing, NextAnimation };
 
 /// Which hook fails, and how often it has.
 struct Failure {
@@ -51,6 +51,10 @@ protected:
         Failure::At(Hook::BingoStep);
         Room::ShowBingoEffect(task);
     }
+    NodeSelectResultPtr NextNodeSelectAnimationResult() override {
+        Failure::At(Hook::NextAnimation);
+        return Room::NextNodeSelectAnimationResult();
+    }
     void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) override {
         Failure::At(Hook::Landing);
         Room::ShowItemEffect(itemType, pos, std::move(callback));
@@ -73,6 +77,7 @@ struct Room {
     int level;
     const char* view;
     const char* failingView;
+    bool animatesInTurn = false;  // only such a room picks its next daub's animation
 };
 
 /// A classic room, one with a rule, a themed one, one that animates its daubs in turn, one that holds its bingo
@@ -80,15 +85,13 @@ struct Room {
 const Room Rooms[] = {{"Classic", 1, "BingoKivraClassicPanelCtrl", "FailingClassicCard"},
                       {"Jackpot", 11, "ClassicSpecialPanelCtrl", "FailingJackpotCard"},
                       {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard"},
-                      {"Pyramid", 5, "MayaCivilizationPanelCtrl", "FailingPyramidCard"},
+                      {"Pyramid", 5, "MayaCivilizationPanelCtrl", "FailingPyramidCard", true},
                       {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard"},
                       {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard"}};
 
-const std::pair<Hook, const char*> Hooks[] = {{Hook::Cells, "Cells"},
-                                              {Hook::Ball, "Ball"},
-                                              {Hook::BingoStep, "BingoStep"},
-                                              {Hook::BingoEffect, "BingoEffect"},
-                                              {Hook::Landing, "Landing"}};
+const std::pair<Hook, const char*> Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"},
+                                              {Hook::BingoStep, "BingoStep"}, {Hook::BingoEffect, "BingoEffect"},
+                                              {Hook::Landing, "Landing"},     {Hook::NextAnimation, "NextAnimation"}};
 
 class FailingHookTest : public GameScreenTest,
                         public testing::WithParamInterface<std::tuple<Room, std::pair<Hook, const char*>>> {
@@ -162,10 +165,20 @@ TEST_P(FailingHookTest, TheRoundGoesOnWithoutItAndTheNextIsClean) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, FailingHookTest, testing::Combine(testing::ValuesIn(Rooms), testing::ValuesIn(Hooks)),
-                         [](const auto& info) {
-                             return fmt::format("{}{}", std::get<0>(info.param).name, std::get<1>(info.param).second);
-                         });
+/// Every hook in every room that calls it.
+std::vector<std::tuple<Room, std::pair<Hook, const char*>>> Cases() {
+    std::vector<std::tuple<Room, std::pair<Hook, const char*>>> cases;
+    for (const Room& room : Rooms) {
+        for (const auto& hook : Hooks) {
+            if (hook.first != Hook::NextAnimation || room.animatesInTurn) cases.emplace_back(room, hook);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FailingHookTest, testing::ValuesIn(Cases()), [](const auto& info) {
+    return fmt::format("{}{}", std::get<0>(info.param).name, std::get<1>(info.param).second);
+});
 
 /// A room's card that is missing, or that names a view the game does not have, and the faults that it costs.
 struct UnplayableCard {
