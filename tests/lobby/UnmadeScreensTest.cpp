@@ -50,6 +50,9 @@ TEST_F(UnmadeScreens, ARoomScreenWhoseOwnStartFailsReturnsTheBet) {
     Show("room-screen-start-fails");
     EXPECT_THAT(Faults::Take(), testing::Each(testing::HasSubstr("GustureCapture")));
     EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"), "This round could not be started, and your gems have been returned.");
+    Tap("ErrorTip/Content/Buttons/OK");
+    Wait(6);
     EXPECT_TRUE(TryFind("BetSelectUI")) << "the player is back at the bet window";
     EXPECT_FALSE(BingoKivraContentCtrl::Me()) << "the half made round is gone";
 }

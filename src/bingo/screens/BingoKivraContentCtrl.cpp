@@ -44,10 +44,12 @@ HandlerTable<BingoKivraContentCtrl> BingoKivraContentCtrl::Handlers() {
 
 void BingoKivraContentCtrl::OnCreate() {
     BingoGameMainBase::OnCreate();
-    TempContaner = _tempContaner;
-    Engine = CreateEngine();
-    InitUICardModelData();
-    gameContents.emplace(ClassicBingoEngine::LevelConfig);
+    _isSetUp = Guarded([this] {
+        TempContaner = _tempContaner;
+        Engine = CreateEngine();
+        InitUICardModelData();
+        gameContents.emplace(ClassicBingoEngine::LevelConfig);
+    });
 }
 
 std::shared_ptr<BingoEngine> BingoKivraContentCtrl::CreateEngine() {
@@ -55,6 +57,11 @@ std::shared_ptr<BingoEngine> BingoKivraContentCtrl::CreateEngine() {
 }
 
 void BingoKivraContentCtrl::OnStart() {
+    // A screen that cannot set its round up gives the round up, rather than leave one that never begins.
+    if (!_isSetUp || !Guarded([this] { StartRound(); })) GiveUpRound();
+}
+
+void BingoKivraContentCtrl::StartRound() {
     MessageManger::I().AddEvent(this);
     const GameLevelConfig& room = Require(ClassicBingoEngine::LevelConfig);
     if (const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(room.Level))) {

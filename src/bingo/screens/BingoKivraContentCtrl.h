@@ -45,6 +45,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// Its room's scenery and card, and the start of the round.
+    void StartRound();
     void OnDestroy() override;
 
     virtual std::shared_ptr<BingoEngine> CreateEngine();
@@ -93,6 +95,8 @@ private:
     void EndDaubLessonStep(int cellIndex);
 
     std::optional<BingoGameContents> gameContents;
+    bool _isSetUp = false;  // its engine and room were made
+    bool _isGivenUp = false;
     // The card mode's values before they are fitted to the screen.
     Vec2 panelSpacing;
     Vec3 panelScale{1, 1, 1};

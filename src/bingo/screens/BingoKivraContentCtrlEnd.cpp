@@ -101,9 +101,9 @@ void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {
 }
 
 void BingoKivraContentCtrl::GiveUpRound() {
-    if (State() == BingoGameState::GameOver) return;
+    if (std::exchange(_isGivenUp, true) || (Engine && State() == BingoGameState::GameOver)) return;
     // Nothing of the round has been played, so nothing of it is settled: it ends here, and its bet goes back.
-    Engine->UpdateGameState(BingoGameState::GameOver);
+    if (Engine) Engine->UpdateGameState(BingoGameState::GameOver);
     taskQuence->ClearnTask();
     PDM::ChangeDiamon(static_cast<std::int64_t>(BingoEngine::PanelCount) * BingoEngine::PerCardBet);
     const Action backToTheBet = [] {

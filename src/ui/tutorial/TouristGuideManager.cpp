@@ -6,6 +6,7 @@
 #include "framework/MessageManger.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
+#include "shared/core/Guard.h"
 #include "ui/tutorial/TouristGuideUICtrl.h"
 
 namespace velmor {
@@ -31,7 +32,7 @@ void TouristGuideManager::JumpTouristGuide() {
 void TouristGuideManager::ToristGuide(int index, Ref<ITouristGuide> owner) {
     if (IsFinished(index)) return;
     const auto address = std::make_shared<GameAsset>(AppConfigs::TouristGuideTemplatesPath, std::to_string(index));
-    UIManager::I().OpenUI(address, [=](Ref<Node> window) {
+    const auto show = [=](Ref<Node> window) {
         const auto step = window->Get<TouristGuideUICtrl>();
         step->myToutistUIAsset = address;
         step->touristGuideUI = owner;
@@ -39,7 +40,13 @@ void TouristGuideManager::ToristGuide(int index, Ref<ITouristGuide> owner) {
         MessageManger::SendMessage(ProjectMessage::TouristGuideStart, index);
         NodeExtention::AddCloseCallback(
             window, [index](Ref<Node>) { MessageManger::SendMessage(ProjectMessage::TouristGuideFinish, index); });
-    });
+    };
+    // A step whose window cannot be made counts as shown and ended, so that what waits on it goes on.
+    const Action passOver = [index, owner] {
+        if (owner) Guarded([&] { owner->StartGuide(index, {}); });
+        if (owner) Guarded([&] { owner->EndGuide(index, {}); });
+    };
+    UIManager::I().OpenUI(address, nullptr, show, {}, false, passOver);
 }
 
 }  // namespace velmor

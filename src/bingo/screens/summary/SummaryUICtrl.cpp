@@ -200,7 +200,7 @@ void SummaryUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl> ui) {
         GameChargeUICtrl::Close();
         return OpenGuideSoon(FarewellGuideStep);
     }
-    if (index != FarewellGuideStep) return;
+    if (index != FarewellGuideStep || !ui) return;
     const std::vector<std::string> answers = ui.As<CoomTouristGuidUICtrl>()->UIDatas;
     if (std::ranges::count(answers, std::string("1"))) OnClickTopBarHome();
     if (std::ranges::count(answers, std::string("2"))) OnContiuneButtonClick();
