@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace velmor {
 ///
 /// The game stores a record with all its members, never as an empty text or null; so these, and an object that names
 /// none of the record's members, are damage too, and only a missing key is a new record. (A list or a table may be
-/// stored as an empty text, which stands for an empty one.)
+/// stored as an empty text, which stands for an empty one.) Nor does it store a member that reading passes over, as
+/// a name with one byte flipped would be, which would leave the member it stood for at its default.
 class StoredJson {
 public:
     /// A new `T` when neither the account store nor its backup copy has anything usable under the key.
@@ -38,11 +41,11 @@ public:
     template <class T>
     static T Decode(const std::string& text, const std::string& name,
                     const std::function<std::optional<std::string>()>& backup = {}) {
-        const Decoded<T> decoded = Attempt<T>(text, JsonHelper::DecodeJosn<T>);
+        const Decoded<T> decoded = Attempt<T>(text, DecodeAll<T>);
         if (decoded.value) return *decoded.value;
         const std::optional<std::string> backupText = backup ? backup() : std::nullopt;
         if (backupText) {
-            if (std::optional<T> restored = Attempt<T>(*backupText, JsonHelper::DecodeJosn<T>).value) {
+            if (std::optional<T> restored = Attempt<T>(*backupText, DecodeAll<T>).value) {
                 StoredValue::TakeFromBackup(name, text, decoded.error);
                 return *std::move(restored);
             }
@@ -82,7 +85,34 @@ private:
             });
             if (!namesAMember) throw JsonError("none of the record's members is stored");
         }
-        return JsonHelper::FromValue<T>(json);
+        return ReadAll<T>(json);
+    }
+
+    template <class T>
+    static T DecodeAll(const std::string& text) {
+        return ReadAll<T>(JsonText::Parse(text));
+    }
+
+    template <class T>
+    static T ReadAll(const Any& json) {
+        T value = JsonHelper::FromValue<T>(json);
+        RequireAllRead(json, JsonMapping::Write(value));
+        return value;
+    }
+
+    /// Throws where `stored` has a member that `read`, what was made of it, has not.
+    static void RequireAllRead(const Any& stored, const Any& read) {
+        if (const auto* members = stored.Peek<AnyMap>(); members && read.Is<AnyMap>()) {
+            for (const auto& [name, member] : *members) {
+                const Any* found = JsonMapping::FindMember(read, name);
+                if (!found) throw JsonError(fmt::format("\"{}\" names nothing that is stored", name));
+                RequireAllRead(member, *found);
+            }
+        } else if (const auto* items = stored.Peek<AnyList>(); items && read.Is<AnyList>()) {
+            const AnyList& readItems = *read.Peek<AnyList>();
+            if (items->size() != readItems.size()) return;  // a set, which drops repeated entries
+            for (std::size_t i = 0; i < items->size(); ++i) RequireAllRead((*items)[i], readItems[i]);
+        }
     }
 };
 
