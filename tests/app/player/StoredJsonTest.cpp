@@ -123,6 +123,17 @@ TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
     }
 }
 
+TEST_F(StoredRecords, ARecordWhoseKeyIsDamagedInTheFileIsTakenFromTheCopy) {
+    SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(file));
+    auto entry = content.entries.extract("datakey_1");
+    entry.key() = "datakey_0";  // one byte flipped
+    content.entries.insert(std::move(entry));
+    SafeFile::Replace(file, content.SaveDataCache());
+    StartInLobby();
+    EXPECT_EQ(PlayerData::r().Name, "Velma");
+    EXPECT_EQ(PlayerData::r().RegTime, DateTime(2029, 12, 24, 8, 30));
+}
+
 TEST_F(StoredRecords, QuestsDamagedInsideTheRecordAreTakenFromTheCopy) {
     const std::string damaged = Damaged(file, "datakey_3", GarbledQuests);
     StartInLobby();
