@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace velmor {
 ///
 /// The game stores a record with all its members, never as an empty text or null; so these, and an object that names
 /// none of the record's members, are damage too, and only a missing key is a new record. (A list or a table may be
-/// stored as an empty text, which stands for an empty one.)
+/// stored as an empty text, which stands for an empty one.) Nor does it store a member in place of one of the
+/// record's own under a name one byte away, as a flipped byte would, which would leave that member at its default.
 class StoredJson {
 public:
     /// A new `T` when neither the account store nor its backup copy has anything usable under the key.
@@ -38,11 +41,11 @@ public:
     template <class T>
     static T Decode(const std::string& text, const std::string& name,
                     const std::function<std::optional<std::string>()>& backup = {}) {
-        const Decoded<T> decoded = Attempt<T>(text, JsonHelper::DecodeJosn<T>);
+        const Decoded<T> decoded = Attempt<T>(text, DecodeAll<T>);
         if (decoded.value) return *decoded.value;
         const std::optional<std::string> backupText = backup ? backup() : std::nullopt;
         if (backupText) {
-            if (std::optional<T> restored = Attempt<T>(*backupText, JsonHelper::DecodeJosn<T>).value) {
+            if (std::optional<T> restored = Attempt<T>(*backupText, DecodeAll<T>).value) {
                 StoredValue::TakeFromBackup(name, text, decoded.error);
                 return *std::move(restored);
             }
@@ -82,7 +85,47 @@ private:
             });
             if (!namesAMember) throw JsonError("none of the record's members is stored");
         }
-        return JsonHelper::FromValue<T>(json);
+        return ReadAll<T>(json);
+    }
+
+    template <class T>
+    static T DecodeAll(const std::string& text) {
+        return ReadAll<T>(JsonText::Parse(text));
+    }
+
+    template <class T>
+    static T ReadAll(const Any& json) {
+        T value = JsonHelper::FromValue<T>(json);
+        RequireAllRead(json, JsonMapping::Write(value));
+        return value;
+    }
+
+    /// Throws where `stored` has a member that `read`, what was made of it, has not, and whose name is one byte away
+    /// from one that `stored` lacks. Other members that reading passes over are of older versions, and are no damage.
+    static void RequireAllRead(const Any& stored, const Any& read) {
+        if (const auto* members = stored.Peek<AnyMap>(); members && read.Is<AnyMap>()) {
+            for (const auto& [name, member] : *members) {
+                if (const Any* found = JsonMapping::FindMember(read, name)) {
+                    RequireAllRead(member, *found);
+                    continue;
+                }
+                for (const auto& [known, unused] : *read.Peek<AnyMap>()) {
+                    if (!JsonMapping::FindMember(stored, known) && OneByteApart(name, known))
+                        throw JsonError(fmt::format("\"{}\" is stored in place of \"{}\"", name, known));
+                }
+            }
+        } else if (const auto* items = stored.Peek<AnyList>(); items && read.Is<AnyList>()) {
+            const AnyList& readItems = *read.Peek<AnyList>();
+            if (items->size() != readItems.size()) return;  // a set, which drops repeated entries
+            for (std::size_t i = 0; i < items->size(); ++i) RequireAllRead((*items)[i], readItems[i]);
+        }
+    }
+
+    static bool OneByteApart(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+        return differ == 1;
     }
 };
 

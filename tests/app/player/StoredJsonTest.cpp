@@ -26,6 +26,7 @@ const Damage Mistyped{"a value of another type", R"("Name":"Velma")", R"("Name":
 const Damage Emptied{"no text", "", ""};
 const Damage Unrelated{"an object with none of its members", "", R"({"Colour":"red"})"};
 const Damage Nulled{"null", "", "null"};
+const Damage Renamed{"one byte flipped in a member's name", R"("Name":"Velma")", R"("Nbme":"Velma")"};
 
 /// A player with a name, a picture and a registration time of her own, saved in the file and in its copy.
 class StoredRecords : public AppTest {
@@ -106,7 +107,7 @@ TEST_F(StoredRecords, WhatTheGameSavesItselfIsNeverTakenForDamage) {
 
 TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
     const std::string good = TextIn(file, "datakey_1");
-    for (const Damage& damage : {Garbled, Mistyped, Emptied, Unrelated, Nulled}) {
+    for (const Damage& damage : {Garbled, Mistyped, Emptied, Unrelated, Nulled, Renamed}) {
         SCOPED_TRACE(damage.name);
         const std::string damaged = Damaged(file, "datakey_1", damage);
         StartInLobby();
@@ -122,6 +123,17 @@ TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
     }
 }
 
+TEST_F(StoredRecords, ARecordWhoseKeyIsDamagedInTheFileIsTakenFromTheCopy) {
+    SaveFile content = *SaveFile::ReadDataCache(SafeFile::Read(file));
+    auto entry = content.entries.extract("datakey_1");
+    entry.key() = "datakey_0";  // one byte flipped
+    content.entries.insert(std::move(entry));
+    SafeFile::Replace(file, content.SaveDataCache());
+    StartInLobby();
+    EXPECT_EQ(PlayerData::r().Name, "Velma");
+    EXPECT_EQ(PlayerData::r().RegTime, DateTime(2029, 12, 24, 8, 30));
+}
+
 TEST_F(StoredRecords, QuestsDamagedInsideTheRecordAreTakenFromTheCopy) {
     const std::string damaged = Damaged(file, "datakey_3", GarbledQuests);
     StartInLobby();
@@ -132,6 +144,13 @@ TEST_F(StoredRecords, QuestsDamagedInsideTheRecordAreTakenFromTheCopy) {
     EXPECT_THAT(AccountDataManager::GetString("TaskInfo.damaged"), Optional(StartsWith("{{")));
     Quit();
     EXPECT_THAT(TextIn(file, "datakey_3"), Not(HasSubstr(GarbledQuests.to)));
+}
+
+TEST_F(StoredRecords, QuestsWithAMemberNameDamagedInsideTheRecordAreTakenFromTheCopy) {
+    Damaged(file, "datakey_3", {"a quest's member name with one byte flipped", R"(\"Count\":1,)", R"(\"Cnunt\":1,)"});
+    StartInLobby();
+    EXPECT_THAT(RoundsCounted(), Each(1));
+    EXPECT_FALSE(TryFind("ErrorTip"));
 }
 
 TEST_F(StoredRecords, QuestsDamagedInBothFilesBeginAnewAndThePlayerIsTold) {
