@@ -119,6 +119,10 @@ std::optional<Bytes> AccountDataManager::GetBackupBytes(const std::string& key) 
     return GetBackup<Bytes>(key);
 }
 
+bool AccountDataManager::HasUnusedBackup(const std::string& key) {
+    return isInit() && AccountState::Current().backupUnused.contains(key);
+}
+
 bool AccountDataManager::HasKey(const std::string& key) {
     return Find(key) != nullptr;
 }

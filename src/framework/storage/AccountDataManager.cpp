@@ -43,8 +43,9 @@ void KeepBackupBeside(const SaveFile& content) {
     }
     if (!copy) return;
     for (auto& [key, item] : copy->entries) {
+        // A value that the file lacks is kept too: the game removes none but in beginning anew, so it was lost.
         const auto found = content.entries.find(key);
-        if (found == content.entries.end() || found->second.data == item.data) continue;
+        if (found != content.entries.end() && found->second.data == item.data) continue;
         state.backup.emplace(key, std::move(item.data));
         state.backupUnused.insert(key);
     }
@@ -76,10 +77,7 @@ void CheckWriteCopy(const std::string& copyPath) {
     const std::optional<SaveFile> copy = Load(copyPath);
     if (!copy) SetAsideIfPresent(copyPath);
     if (copy && copy->version >= content->version) return;
-    for (const std::string& key : state.backupUnused) {
-        const auto entry = content->entries.find(key);
-        if (entry != content->entries.end()) entry->second.data = state.backup.at(key);
-    }
+    for (const std::string& key : state.backupUnused) content->entries[key].data = state.backup.at(key);
     SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 

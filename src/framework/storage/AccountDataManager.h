@@ -63,6 +63,8 @@ public:
     /// file's: for a reader that cannot understand the file's value. The copy is kept until every such value is used.
     static std::optional<std::string> GetBackupString(const std::string& key);
     static std::optional<Bytes> GetBackupBytes(const std::string& key);
+    /// Whether the copy held a value under the key, apart from the file's, that nothing has read or replaced since.
+    static bool HasUnusedBackup(const std::string& key);
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key, bool immediately = false);

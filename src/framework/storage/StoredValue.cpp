@@ -85,9 +85,23 @@ void StartAfresh(const std::string& name, const T& damaged, const std::optional<
                                    Kind<T>::Called, kept, error));
 }
 
+/// A value that the file lacks and the copy holds was lost from the file (a byte of its key flipped, say), since the
+/// game removes none but in beginning anew: the copy's is taken where it reads, and a value never stored is new.
+template <class T>
+void TakeMissing(const std::string& key, const StoredValue::Decoder<T>& decode) {
+    if (!AccountDataManager::HasUnusedBackup(key)) return;
+    const std::optional<T> backup = Kind<T>::Backup(key);
+    if (!backup || Attempt(decode, *backup)) return;
+    CLoger::LogWarning(fmt::format("{} is missing from the save file, so the backup copy's version is taken", key));
+    Kind<T>::Store(key, *backup);
+}
+
 template <class T>
 bool Read(const std::string& key, const StoredValue::Decoder<T>& decode) {
-    if (!AccountDataManager::HasKey(key)) return true;
+    if (!AccountDataManager::HasKey(key)) {
+        TakeMissing(key, decode);
+        return true;
+    }
     const T value = Kind<T>::Stored(key).value_or(T());
     const std::optional<std::string> error = Attempt(decode, value);
     if (!error) return true;
