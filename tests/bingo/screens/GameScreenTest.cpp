@@ -3,6 +3,7 @@
 
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PlayerGD.h"
 #include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/engine/UsePowerParm.h"
 #include "bingo/screens/QVEnvets.h"
@@ -477,11 +478,16 @@ TEST_F(GameScreenTest, QuittingLeadsToTheMapAndOnlyGoogleSkipsTheBanner) {
     for (const GameChannel channel : {GameChannel::Google, GameChannel::Amazon, GameChannel::None}) {
         AppConst::Channel = channel;
         StartRound(1);
+        std::dynamic_pointer_cast<ClassicBingoEngine>(engine)->AddNRR(ItemType::Coin, 100);  // a quit wins nothing
+        const PlayerGD before = PlayerGD::r();
         MessageManger::SendMessage(ProjectMessage::QuitGameIn);
         Wait(0.5f);
         EXPECT_EQ(bool(TryFind("GameOverTip")), channel != GameChannel::Google);
         ASSERT_TRUE(WaitUntil([&] { return !screen; }));
         EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::LevelMapUI));
+        EXPECT_EQ(PlayerGD::r().CoinCount, before.CoinCount);
+        EXPECT_EQ(PlayerGD::r().TotalCardPlay, before.TotalCardPlay);
+        EXPECT_EQ(PlayerGD::r().LevelUpPalyTimes, before.LevelUpPalyTimes);
         UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);
         Wait(2);
     }

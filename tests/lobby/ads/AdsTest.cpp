@@ -1,8 +1,10 @@
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
 #include "app/services/SDKManager.h"
 #include "framework/AppConfigs.h"
+#include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/ads/AdsSuperManager.h"
@@ -16,7 +18,9 @@
 #include "platform/device/Preferences.h"
 #include "support/AppTest.h"
 #include "support/RecordingBridgeClass.h"
+#include "support/RoundPlayer.h"
 #include "support/WebServer.h"
+#include "ui/tutorial/TouristGuideManager.h"
 
 namespace velmor {
 namespace {
@@ -124,6 +128,32 @@ TEST_F(AdsTest, TheNextInterstitialAskedForWhileOneShowsIsLoadedOnceThatHasClose
     network->Close();
     Wait(0.3f);
     EXPECT_EQ(heard, "will end");
+}
+
+TEST_F(AdsTest, OnTheAmazonChannelTheSummarysAdvertClosesAndTheNextIsLoadedAfterIt) {
+    StartInLobby();
+    const auto network = std::make_shared<HeldNetwork>();
+    AdNetworks::Current().mobileAds = network;
+    MobileAdsController::I().RequestInterstitial();
+    AppConst::Channel = GameChannel::Amazon;
+    for (const int step : {10, 13}) TouristGuideManager::SetTouristGuideState(step, TouristGuideCode::FinishTorist);
+    PlayerGOD::w().PlayBingoTimes = 1;  // this summary is the second: its advert is due
+    RoundPlayer(1, 1).End();
+    UIManager::I().OpenUI(UITypeDefine::SummaryUI);
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("ContiuneButton")); }, 40));
+    Wait(1);
+    Tap("ContiuneButton");
+    Wait(2);
+    EXPECT_TRUE(IsBlocked());
+    ASSERT_TRUE(network->shown) << "the advert on screen was dropped, and will never close";
+    const int made = network->interstitialsMade;
+
+    network->Close();
+    Wait(1);
+    EXPECT_FALSE(IsBlocked()) << "the mask stays";
+    EXPECT_GT(network->interstitialsMade, made) << "the next advert was never asked for";
+    EXPECT_TRUE(AdsSuperManager::I().InterAdIsLoad());
+    EXPECT_TRUE(TryFind("LevelMapUI"));
 }
 
 TEST_F(AdsTest, APurchaseOrTheSwitchSkipsInterstitialsButNotTheirCallbacks) {
