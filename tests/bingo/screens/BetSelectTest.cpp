@@ -71,6 +71,17 @@ TEST_F(BetSelectTest, TheChoiceIsShownPaidOnceAndHandedToTheRound) {
     EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));
 }
 
+TEST_F(BetSelectTest, RulesThatCameUpAsPlayNowWasPressedCloseWithTheWindow) {
+    OpenBet();
+    Press("PlayNow");
+    UIManager::I().OpenUI(UITypeDefine::BingoRuler);
+    ASSERT_TRUE(WaitUntil([] { return IsOpen(UITypeDefine::GameMain); }));
+    Wait(1);
+    // Their demonstration would draw its balls over the round's.
+    EXPECT_FALSE(IsOpen(UITypeDefine::BingoRuler));
+    EXPECT_FALSE(BingoKivraRuleUICtrl::I());
+}
+
 TEST_F(BetSelectTest, TheLastGemCanBeBetButNoMore) {
     OpenBet();
     PlayerGD::w().DiamonCount = 2;

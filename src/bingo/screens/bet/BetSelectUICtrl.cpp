@@ -40,6 +40,9 @@ int ClosestStep(const std::vector<int>& steps, std::int64_t amount) {
 }
 
 void LeaveForRound(Ref<Node>) {
+    // The rules may have come up over this window as the player pressed Play Now; their demonstration draws balls of
+    // its own, which must not run beside the round's.
+    if (UIManager::I().GetUI(UITypeDefine::BingoRuler)) UIManager::I().Close(UITypeDefine::BingoRuler, true, true);
     UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
     QVPCD::CloseUI(UITypeDefine::BetSelectUI, ClassicBingoEngine::LevelConfig);
 }
