@@ -67,6 +67,21 @@ TEST_F(UnmadeScreens, TheFirstRoundGoesOnWhenItsWelcomeLessonCannotBeMade) {
     EXPECT_TRUE(TryFind("GameSetUI")) << "the next lesson, the settings, shows";
 }
 
+// The bingo step ends the lesson's round; without its window the round must end all the same.
+TEST_F(UnmadeScreens, TheFirstRoundEndsWhenItsBingoLessonCannotBeMade) {
+    assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "8.xml");
+    for (const int step : {3, 8}) TouristGuideManager::SetTouristGuideState(step, -1);
+    StartRound(1);
+    for (const int index : {2, 7, 17, 22}) {
+        Wait(index == 22 ? 40 : 4);
+        TapCell(Cell(index));
+        Step(2);
+    }
+    Wait(10);
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    EXPECT_TRUE(IsOver());
+}
+
 // The summary waits for its store lesson's window to close before CONTINUE.
 TEST_F(UnmadeScreens, TheSummaryGoesOnToContinueWhenItsStoreLessonCannotBeMade) {
     assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "10.xml");
@@ -81,6 +96,7 @@ TEST_F(UnmadeScreens, TheSummaryGoesOnToContinueWhenItsStoreLessonCannotBeMade) 
     GameChargeUICtrl::Close();  // as the player would, to get past the store
 
     EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("ContiuneButton")); }, 40));
+    EXPECT_TRUE(TouristGuideManager::IsFinished(10)) << "the store would open after every round";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <limits>
+#include "framework/AppConfigs.h"
 
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
@@ -161,6 +162,22 @@ TEST_F(BetSelectTest, AFirstVisitLeadsThroughTheRulesAndTheGuideToOnePaidRound) 
     EXPECT_EQ(Gems(), gems - 4);
     EXPECT_TRUE(TouristGuideManager::IsFinished(2));
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("UIRoot/2") && IsOpen(UITypeDefine::GameMain); }));
+}
+
+// A guide that cannot be made counts as ended; the bet is still the player's to place.
+TEST_F(BetSelectTest, WithoutItsGuideAFirstVisitWaitsForThePlayersPress) {
+    assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "2.xml");
+    const std::int64_t gems = Gems();
+    Open(UITypeDefine::BetSelectUI);
+    Wait(1);
+    Tap("4/Content/Ok");
+    Wait(5);
+    EXPECT_EQ(Gems(), gems) << "the bet was placed without a press";
+    EXPECT_FALSE(IsOpen(UITypeDefine::GameMain));
+    EXPECT_TRUE(TouristGuideManager::IsFinished(2)) << "the guide would be tried again in every new room";
+    Tap("PlayNow");
+    EXPECT_EQ(Gems(), gems - 4);
+    EXPECT_TRUE(WaitUntil([&] { return IsOpen(UITypeDefine::GameMain); }));
 }
 
 // What the guide lights up is live, as its words ask; all else waits behind it.
