@@ -43,6 +43,8 @@ void TouristGuideManager::ToristGuide(int index, Ref<ITouristGuide> owner) {
     };
     // A step whose window cannot be made counts as shown and ended, so that what waits on it goes on.
     const Action passOver = [index, owner] {
+        // Ended for good, as a shown step is once answered: else it would be tried, and passed over, every time.
+        SetTouristGuideState(index, TouristGuideCode::FinishTorist);
         if (owner) Guarded([&] { owner->StartGuide(index, {}); });
         if (owner) Guarded([&] { owner->EndGuide(index, {}); });
     };

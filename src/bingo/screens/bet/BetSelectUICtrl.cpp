@@ -190,8 +190,9 @@ void BetSelectUICtrl::OnCloseClick() {
     UIManager::I().DelayColse(UITypeDefine::BetSelectUI, 0.5f, true, true);
 }
 
-void BetSelectUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl>) {
-    if (index == BetGuideStep) OnPlayNowClick();
+void BetSelectUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl> ui) {
+    // The guide ends with the player's press on PLAY NOW; one that could not be shown leaves the bet to the player.
+    if (index == BetGuideStep && ui) OnPlayNowClick();
 }
 
 }  // namespace velmor
