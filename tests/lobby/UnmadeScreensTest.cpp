@@ -33,6 +33,25 @@ protected:
     }
 };
 
+TEST_F(UnmadeScreens, ARoomWhoseScreenIsMissingReturnsTheBetAtTheBetWindow) {
+    assets->hidden.insert(RoomScreenFile());
+    OpenBetWindow();
+    const auto gems = PlayerGD::r().DiamonCount;
+
+    Tap("BetSelectUI/Content/PlayNow");
+    Wait(3);
+    Show("room-screen-missing");
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("could not be opened"));
+    Tap("ErrorTip/Content/Buttons/OK");
+    Wait(0.5f);
+    Tap("BetSelectUI/Content/Close");
+    Wait(1);
+    EXPECT_FALSE(TryFind("BetSelectUI")) << "the window is live again";
+    EXPECT_FALSE(TryFind("CloudEffect"));
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+}
+
 // The room's screen loads, but its own start fails: no card is dealt and MENU is dead, so nothing leads out.
 TEST_F(UnmadeScreens, ARoomScreenWhoseOwnStartFailsReturnsTheBet) {
     const std::string file = RoomScreenFile();

@@ -225,30 +225,5 @@ TEST_P(WhatWaitsOnAnUnmadeWindow, ARoundPausedForTheSettingsGoesOn) {
 INSTANTIATE_TEST_SUITE_P(, WhatWaitsOnAnUnmadeWindow, testing::Values(Fault::Missing, Fault::FailingStart),
                          [](const auto& info) { return info.param == Fault::Missing ? "Missing" : "FailingStart"; });
 
-TEST_F(UnmadeWindows, ARoomWhoseScreenIsMissingReturnsTheBetAtTheBetWindow) {
-    assets->hidden.insert(UITypeDefine::GameMain->abName.substr(0, UITypeDefine::GameMain->abName.rfind('/') + 1) +
-                          QVPCD::GetBigLevelConfig(1)->GMPP + ".xml");
-    TouristGuideManager::JumpTouristGuide();
-    PDM::SetLevelData(SampleDataKey::InitToLevelTimes, 1, 1);
-    ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(1);
-    ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(1);
-    UIManager::I().OpenUI(UITypeDefine::BetSelectUI);
-    Wait(1);
-    const auto gems = PlayerGD::r().DiamonCount;
-
-    Tap("BetSelectUI/Content/PlayNow");
-    Wait(3);
-    Show("room-screen-missing");
-    EXPECT_EQ(PlayerGD::r().DiamonCount, gems);
-    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("could not be opened"));
-    Tap("ErrorTip/Content/Buttons/OK");
-    Wait(0.5f);
-    Tap("BetSelectUI/Content/Close");
-    Wait(1);
-    EXPECT_FALSE(TryFind("BetSelectUI")) << "the window is live again";
-    EXPECT_FALSE(TryFind("CloudEffect"));
-    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
-}
-
 }  // namespace
 }  // namespace velmor
