@@ -1,24 +1,120 @@
-// bingo-content-check CONTENT: checks the built templates against what the game's components bind and call, which
-// the content compiler cannot know. Like a failed content build, a fault marks the content as not to be used.
+// bingo-content-check CONTENT: checks the built templates against what the game's components bind and call, and each
+// room of the level table against the rules and the card that play it, which the content compiler cannot know. Like
+// a failed content build, a fault marks the content as not to be used.
 
 #include <fmt/ranges.h>
 
 #include <fstream>
 
+#include "app/defines/ProjectDefine.h"
+#include "app/services/GameTables.h"
 #include "app/shell/RegisterGame.h"
+#include "bingo/engine/QVPCD.h"
+#include "bingo/engine/rooms/RoomSteps.h"
+#include "bingo/screens/SpecialBingoPanelCtrl.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/assets/TemplateBuilder.h"
 #include "platform/assets/TemplateCheck.h"
+#include "platform/assets/TemplateExpander.h"
 #include "platform/host/LeakSuppressions.h"
 #include "platform/scene/Scene.h"
+#include "shared/tables/TableDataMannager.h"
 
 namespace velmor {
 namespace {
 
-std::vector<std::string> Check(const std::filesystem::path& content) {
+using Faults = std::vector<std::string>;
+
+constexpr const char* LevelTable = "content/tables/GameLevelConfig.table";
+constexpr const char* RoomTable = "src/bingo/engine/rooms/RoomSteps.cpp";
+
+/// The rows of the level table, read as the game reads them; none in content without one.
+TableRows<GameLevelConfig> LevelRows(const AssetSource& source) {
+    const std::string folder = ProjectDefine::ExcelTableConfig->abName;
+    if (!source.Read(folder + RuntimeType::Of<GameLevelConfig>().name + ".bytes", 0)) return {};
+    const auto read = [&](const std::string& name) { return source.Read(folder + name + ".bytes").value_or(Bytes()); };
+    const Bytes schema = read(ProjectDefine::ExcelTableConfig->assetName);
+    TableDataMannager tables;
+    tables.InitConfig({schema.begin(), schema.end()}, read, &GameTables::FindType);
+    const auto rows = tables.GetTableRowDatas<GameLevelConfig>();
+    if (!rows) throw std::runtime_error(fmt::format("{}: the table does not read", LevelTable));
+    return *rows;
+}
+
+/// What is wrong with the rules of a room, or nothing: its kind of round must be one that an engine plays, its cards
+/// must be planned to win or to lose, and a themed room's card is won only by its own rule.
+std::string RulesFault(const GameLevelConfig& room) {
+    const LevelConfigPtr row = std::make_shared<GameLevelConfig>(room);
+    if (!QVPCD::IsClassic(row) && !QVPCD::IsClassicSpecial(row) && !QVPCD::IsSpecial(row)) {
+        return fmt::format("its LevelType \"{}\" is none of {}, {} and {}", room.LevelType, QVPCD::ClassicBingo,
+                           QVPCD::ClassicSpecial, QVPCD::SpecialBingo);
+    }
+    const RoomPlan& plan = RoomPlan::Of(room.SpecialName);
+    if (!plan.HasBingo || !plan.NoBingo) {
+        return fmt::format(
+            "its SpecialName \"{}\" has no plan (HasBingo and NoBingo) in the room table, {}, so its cards win or lose "
+            "by chance; a plain classic room lists ClassicBingo's",
+            room.SpecialName, RoomTable);
+    }
+    if (QVPCD::IsSpecial(row) && !RoomRule::OfThemedRoom(room.SpecialName).CheckBingo) {
+        return fmt::format("its SpecialName \"{}\" has no CheckBingo in the room table, {}, so no card of this {} room "
+                           "can be won",
+                           room.SpecialName, RoomTable, QVPCD::SpecialBingo);
+    }
+    return {};
+}
+
+/// What is wrong with the card of a room, or nothing: its template must be there, with a view on its root that plays
+/// the room's kind of round. A template that does not build is reported with the others.
+std::string CardFault(const GameLevelConfig& room, const AssetSource& source, TemplateExpander& expander) {
+    const std::string file = fmt::format("{}{}.xml", QVPCD::PanelObjPath, room.PanelPath);
+    if (room.PanelPath.empty() || !source.Read(file, 0)) {
+        return fmt::format("its PanelPath \"{}\" names no card template: there is no content/templates/{}",
+                           room.PanelPath, file);
+    }
+    Ref<Node> card;
+    try {
+        card = BuildTemplate(expander.Expand(file));
+    } catch (const std::exception&) {
+        return {};
+    }
+    const Ref<BingoPanelBaseCtrl> view = card->Get<BingoPanelBaseCtrl>();
+    const bool hasView = static_cast<bool>(view);
+    const bool themedView = static_cast<bool>(view.As<SpecialBingoPanelCtrl>());
+    const std::string viewName = hasView ? view->Type().name : "";
+    card->Destroy();
+    if (!hasView) return fmt::format("its card {} has no card view on its root", file);
+    const bool themed = room.LevelType == QVPCD::SpecialBingo;
+    if (themed == themedView) return {};
+    if (themed) {
+        return fmt::format("its card {} carries {}, which does not play a {} room; a themed room's view is built on "
+                           "ThemedRoomView",
+                           file, viewName, QVPCD::SpecialBingo);
+    }
+    return fmt::format("its card {} carries {}, which plays only {} rooms", file, viewName, QVPCD::SpecialBingo);
+}
+
+Faults CheckRooms() {
+    const AssetSource& source = AssetLibrary::Resources().Source();
+    TemplateExpander expander(source);
+    Faults faults;
+    for (const LevelConfigPtr& room : LevelRows(source)) {
+        for (const std::string& fault : {RulesFault(*room), CardFault(*room, source, expander)}) {
+            if (fault.empty()) continue;
+            faults.push_back(
+                fmt::format("{}: the row of Level {} ({}): {}", LevelTable, room->Level, room->SpecialName, fault));
+        }
+    }
+    return faults;
+}
+
+Faults Check(const std::filesystem::path& content) {
     RegisterGame();
     const Scene scene;
     AssetLibrary::Resources().SetSource(std::make_shared<FolderSource>(std::vector{content}));
-    return CheckTemplates();
+    Faults faults = CheckTemplates();
+    std::ranges::move(CheckRooms(), std::back_inserter(faults));
+    return faults;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TemplateExpander.h"
 #include "shared/io/ScratchFolder.h"
+#include "shared/tables/TableCompiler.h"
+#include "shared/text/StringHelper.h"
 
 namespace velmor {
 namespace {
@@ -34,6 +36,18 @@ protected:
     std::string Read(const std::string& file) const {
         std::ifstream in(Output() / file);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    /// The shipped content, built, as the output, with its level table replaced by one in the form of content/tables.
+    void UseShippedContentWithLevels(const std::string& table) const {
+        if (!fs::exists(Output())) fs::copy(ShippedContentFolder(), Output(), fs::copy_options::recursive);
+        const fs::path tables = Output() / "GameData/ExcleTable";
+        std::ifstream in(tables / "Config.bytes");
+        ExcelTablesConfig schema;
+        schema.ReadConfig({std::istreambuf_iterator<char>(in), {}}, "");
+        const Bytes workbook = CompileTable(schema, "GameLevelConfig.table", table);
+        std::ofstream(tables / "GameLevelConfig.bytes", std::ios::binary)
+            .write(reinterpret_cast<const char*>(workbook.data()), static_cast<std::streamsize>(workbook.size()));
     }
 
     /// Its exit code; what it says goes to the log.
@@ -107,6 +121,59 @@ TEST_F(ContentBuild, ATemplateThatLacksWhatTheGameBindsMarksTheOutputAfterTheCom
     ASSERT_EQ(Build(), 0);
     EXPECT_EQ(CheckTemplates(), 0);
     EXPECT_NO_THROW(CheckContentBuild(Output()));
+}
+
+TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForItsKind) {
+    const std::string columns =
+        "Level | Name | SpecialName | LevelType | UnlockLevel | Puzzle1Count | Puzzle2Count | Puzzle3Count | "
+        "Puzzle1Reward | XpToolValue | MarkNumberXp | GMPP | SpecialUI | PanelPath\n";
+    const auto row = [](int level, const std::string& name, const std::string& type, const std::string& card) {
+        return fmt::format("{} | Room | {} | {} | 1 | 4 | 6 | 9 | 10 | 20 | 1 | BingoKivraGameMain | | {}\n", level,
+                           name, type, card);
+    };
+    UseShippedContentWithLevels(columns + row(1, "ClassicBingo", "ClassicBingo", "ClassicBingo") +
+                                row(2, "MagicWorld", "SpecialBingo", "MagicWorld") +
+                                row(3, "BingoJackpot", "ClassicSpecial", "BingoJackpot"));
+    ASSERT_EQ(CheckTemplates(), 0);
+    EXPECT_NO_THROW(CheckContentBuild(Output()));
+
+    // Cards that are not there or have no view, views for another kind of room, and names that no rules answer to.
+    std::ofstream(Output() / "BingoVelmor/Template/GamePanel/Bare.xml") << "<Node/>";
+    UseShippedContentWithLevels(columns + row(1, "ClassicBingo", "ClassicBingo", "ClassicBingo") +
+                                row(2, "Starlight", "ClassicBingo", "ClassicBingo") +
+                                row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") +
+                                row(4, "MagicWorld", "SpecialBingo", "ClassicBingo") +
+                                row(5, "BingoJackpot", "ClassicSpecial", "MagicWorld") +
+                                row(6, "BingoJackpot", "ClassicSpecial", "Bare") +
+                                row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") +
+                                row(8, "MagicWorld", "Classic", "ClassicBingo"));
+    EXPECT_EQ(CheckTemplates(), 1);
+    std::ifstream in(Output() / FailedBuildMark);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    const auto fault = [](int level, const std::string& name, const std::string& what) {
+        return fmt::format("content/tables/GameLevelConfig.table: the row of Level {} ({}): {}", level, name, what);
+    };
+    const std::string card = "its card BingoVelmor/Template/GamePanel/";
+    EXPECT_THAT(StringHelper::Split(said, '\n'),
+                testing::ElementsAre(
+                    fault(2, "Starlight", "its SpecialName \"Starlight\" has no plan (HasBingo and NoBingo) in the room "
+                                          "table, src/bingo/engine/rooms/RoomSteps.cpp, so its cards win or lose by "
+                                          "chance; a plain classic room lists ClassicBingo's"),
+                    fault(3, "MagicWorld",
+                          "its PanelPath \"MagicWorlds\" names no card template: there is no "
+                          "content/templates/BingoVelmor/Template/GamePanel/MagicWorlds.xml"),
+                    fault(4, "MagicWorld",
+                          card + "ClassicBingo.xml carries BingoKivraClassicPanelCtrl, which does not play a "
+                                 "SpecialBingo room; a themed room's view is built on ThemedRoomView"),
+                    fault(5, "BingoJackpot",
+                          card + "MagicWorld.xml carries MagicWorldPanelCtrl, which plays only SpecialBingo rooms"),
+                    fault(6, "BingoJackpot", card + "Bare.xml has no card view on its root"),
+                    fault(7, "ClassicBingo",
+                          "its SpecialName \"ClassicBingo\" has no CheckBingo in the room table, "
+                          "src/bingo/engine/rooms/RoomSteps.cpp, so no card of this SpecialBingo room can be won"),
+                    fault(8, "MagicWorld",
+                          "its LevelType \"Classic\" is none of ClassicBingo, ClassicSpecial and SpecialBingo"),
+                    ""));
 }
 
 }  // namespace

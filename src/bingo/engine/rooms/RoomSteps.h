@@ -17,6 +17,8 @@ public:
     void operator()(Args... args) const {
         if (_step) _step(args...);
     }
+    /// Whether the room has this step.
+    explicit operator bool() const { return _step != nullptr; }
 
 private:
     void (*_step)(Args...);
