@@ -57,9 +57,10 @@ std::string RulesFault(const GameLevelConfig& room) {
             room.SpecialName, RoomTable);
     }
     if (QVPCD::IsSpecial(row) && !RoomRule::OfThemedRoom(room.SpecialName).CheckBingo) {
-        return fmt::format("its SpecialName \"{}\" has no CheckBingo in the room table, {}, so no card of this {} room "
-                           "can be won",
-                           room.SpecialName, RoomTable, QVPCD::SpecialBingo);
+        return fmt::format(
+            "its SpecialName \"{}\" has no CheckBingo in the room table, {}, so no card of this {} room "
+            "can be won",
+            room.SpecialName, RoomTable, QVPCD::SpecialBingo);
     }
     return {};
 }
@@ -87,9 +88,10 @@ std::string CardFault(const GameLevelConfig& room, const AssetSource& source, Te
     const bool themed = room.LevelType == QVPCD::SpecialBingo;
     if (themed == themedView) return {};
     if (themed) {
-        return fmt::format("its card {} carries {}, which does not play a {} room; a themed room's view is built on "
-                           "ThemedRoomView",
-                           file, viewName, QVPCD::SpecialBingo);
+        return fmt::format(
+            "its card {} carries {}, which does not play a {} room; a themed room's view is built on "
+            "ThemedRoomView",
+            file, viewName, QVPCD::SpecialBingo);
     }
     return fmt::format("its card {} carries {}, which plays only {} rooms", file, viewName, QVPCD::SpecialBingo);
 }

@@ -30,7 +30,12 @@ TEST_F(ShippedTablesTest, EveryRoomHasRulesAndBetsAndOpensAtALevelOfItsOwn) {
     int previous = 1;
     for (const LevelConfigPtr& room : Rows<GameLevelConfig>()) {
         SCOPED_TRACE(room->SpecialName);
-        EXPECT_EQ(std::ranges::count(Rows<GameRuleConfig>(), room->SpecialName, &GameRuleConfig::GameType), 1);
+        // The rules window of a classic room shows its fixed page, and any other room's its rule text beside its card.
+        const auto texts = std::ranges::count(Rows<GameRuleConfig>(), room->SpecialName, &GameRuleConfig::GameType);
+        EXPECT_LE(texts, 1);
+        if (!QVPCD::IsClassic(room)) {
+            EXPECT_EQ(texts, 1) << "its rules window shows none";
+        }
         EXPECT_EQ(ints("PerCardBetValues" + std::to_string(room->Level / 10)), ints("PerCardBetValues"));
         EXPECT_TRUE(room->Level <= 2 ? room->UnlockLevel == 1 : room->UnlockLevel > previous);
         previous = room->UnlockLevel;

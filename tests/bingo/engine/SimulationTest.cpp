@@ -3,6 +3,7 @@
 #include "bingo/engine/SummaryInfo.h"
 #include "bingo/engine/rooms/RoomData.h"
 #include "framework/MessageManger.h"
+#include "support/ShippedLevels.h"
 
 namespace velmor {
 namespace {
@@ -15,10 +16,6 @@ struct RoomOdds {
     double winners;
     double losers;
 };
-
-void PrintTo(const RoomOdds& odds, std::ostream* out) {
-    *out << odds.room;
-}
 
 std::map<ItemType, std::int64_t> Wealth() {
     const PlayerGD& player = PlayerGD::r();
@@ -55,11 +52,22 @@ void CheckSummary(ClassicBingoEngine& engine) {
     ASSERT_EQ(PlayerGD::r().NowXpCount, levelUp ? 0 : xpBefore + grant->GetRewardValue(Xp));
 }
 
-struct RoomSimulationTest : EngineTest, testing::WithParamInterface<RoomOdds> {};
+/// The odds that each room of the level table must keep. A room without a line here fails its case below.
+const RoomOdds rooms[]{
+    {"ClassicBingo", 1, 0}, {"BingoJackpot", 1, 0},      {"MayaCivilization", 1, 0.04}, {"BingoSlots", 1, 0.03},
+    {"MapleLeaf", 0.9, 0},  {"Mermaid", 0.9, 0},         {"MagicWorld", 1, 0},          {"KillDragon", 0.99, 0},
+    {"KingSolomon", 1, 0},  {"DiamonPoint", 0.97, 0.22}, {"WallStreet", 0.99, 0.02},
+};
+
+/// A case for each room of the shipped level table, named after it.
+struct RoomSimulationTest : EngineTest, testing::WithParamInterface<int> {};
 
 TEST_P(RoomSimulationTest, RoundsFollowTheirPlanAndPayWhatTheyReport) {
     MessageManger::I().PerFrameExetute = 100'000;
-    const int level = LevelOf(GetParam().room);
+    const int level = GetParam();
+    const std::string room = ShippedRoomName(level);
+    const auto odds = std::ranges::find(rooms, room, &RoomOdds::room);
+    ASSERT_NE(odds, std::end(rooms)) << room << " needs a line in the table of rooms' odds atop this test";
     const bool isThemed = QVPCD::IsSpecial(QVPCD::GetBigLevelConfig(level));
     std::map<bool, double> planned;
     std::map<bool, double> won;
@@ -86,24 +94,11 @@ TEST_P(RoomSimulationTest, RoundsFollowTheirPlanAndPayWhatTheyReport) {
         if (i % 50 == 0) Step();
     }
     EXPECT_GT(powerCells, 0);
-    EXPECT_GE(won[true] / planned[true], GetParam().winners);
-    EXPECT_LE(won[false] / planned[false], GetParam().losers);
+    EXPECT_GE(won[true] / planned[true], odds->winners);
+    EXPECT_LE(won[false] / planned[false], odds->losers);
 }
 
-const RoomOdds rooms[]{
-    {"ClassicBingo", 1, 0}, {"BingoJackpot", 1, 0},      {"MayaCivilization", 1, 0.04}, {"BingoSlots", 1, 0.03},
-    {"MapleLeaf", 0.9, 0},  {"Mermaid", 0.9, 0},         {"MagicWorld", 1, 0},          {"KillDragon", 0.99, 0},
-    {"KingSolomon", 1, 0},  {"DiamonPoint", 0.97, 0.22}, {"WallStreet", 0.99, 0.02},
-};
-INSTANTIATE_TEST_SUITE_P(All, RoomSimulationTest, testing::ValuesIn(rooms),
-                         [](const auto& info) { return std::string(info.param.room); });
-
-TEST_F(EngineTest, EveryRoomOfTheLevelTableHasTheOddsItMustKeep) {
-    for (const LevelConfigPtr& row : *TableDataMannager::I().GetTableRowDatas<GameLevelConfig>()) {
-        EXPECT_EQ(std::ranges::count(rooms, row->SpecialName, &RoomOdds::room), 1)
-            << row->SpecialName << " needs a line in the table above";
-    }
-}
+INSTANTIATE_TEST_SUITE_P(All, RoomSimulationTest, testing::ValuesIn(ShippedLevelsOf()), NamedByRoom);
 
 using CareerTest = EngineTest;
 
