@@ -141,10 +141,10 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
     std::ofstream(Output() / "BingoVelmor/Template/GamePanel/Bare.xml") << "<Node/>";
     UseShippedContentWithLevels(
         columns + row(1, "ClassicBingo", "ClassicBingo", "ClassicBingo") +
-        row(2, "Starlight", "ClassicBingo", "ClassicBingo") + row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") +
-        row(4, "MagicWorld", "SpecialBingo", "ClassicBingo") + row(5, "BingoJackpot", "ClassicSpecial", "MagicWorld") +
-        row(6, "BingoJackpot", "ClassicSpecial", "Bare") + row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") +
-        row(8, "MagicWorld", "Classic", "ClassicBingo"));
+        row(2, "NoRoomOfThisName", "ClassicBingo", "ClassicBingo") +
+        row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") + row(4, "MagicWorld", "SpecialBingo", "ClassicBingo") +
+        row(5, "BingoJackpot", "ClassicSpecial", "MagicWorld") + row(6, "BingoJackpot", "ClassicSpecial", "Bare") +
+        row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") + row(8, "MagicWorld", "Classic", "ClassicBingo"));
     EXPECT_EQ(CheckTemplates(), 1);
     std::ifstream in(Output() / FailedBuildMark);
     const std::string said{std::istreambuf_iterator<char>(in), {}};
@@ -154,8 +154,8 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
     const std::string card = "its card BingoVelmor/Template/GamePanel/";
     EXPECT_THAT(StringHelper::Split(said, '\n'),
                 testing::ElementsAre(
-                    fault(2, "Starlight",
-                          "its SpecialName \"Starlight\" has no plan (HasBingo and NoBingo) in the room "
+                    fault(2, "NoRoomOfThisName",
+                          "its SpecialName \"NoRoomOfThisName\" has no plan (HasBingo and NoBingo) in the room "
                           "table, src/bingo/engine/rooms/RoomSteps.cpp, so its cards win or lose by "
                           "chance; a plain classic room lists ClassicBingo's"),
                     fault(3, "MagicWorld",
