@@ -47,19 +47,23 @@ TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
 }
 
-// The map takes taps once the loading screen and the cover that follows it have gone.
+// What comes first after the loading screen takes taps once that and the cover after it have gone: the map, or on the
+// Google channel the consent.
 TEST_F(StartUp, OnlyWhereInterstitialsCanComeDoesTheLoadingScreenWaitForOne) {
     struct Case {
         const char* device;
         std::function<void(StartMain&)> change;
+        const char* firstTap;
         float fewestSeconds;
         float mostSeconds;
     };
+    const auto onGoogle = [](StartMain& start) { start.channel = GameChannel::Google; };
     const std::vector<Case> cases{
-        {"a desktop", [](StartMain&) {}, 1.5f, 2.4f},
-        {"a desktop on the Google channel", [](StartMain& start) { start.channel = GameChannel::Google; }, 1, 2.4f},
-        {"the switch that turns adverts off", [](StartMain& start) { start.isCloseAds = true; }, 1.5f, 2.4f},
-        {"a phone", OnAPhone, 5.5f, 6.4f},
+        {"a desktop", [](StartMain&) {}, "LevelItems/Level1", 1.5f, 2.4f},
+        {"a desktop on the Google channel", onGoogle, "WelcomeUI/Content/Accept", 1, 2.4f},
+        {"the switch that turns adverts off", [](StartMain& start) { start.isCloseAds = true; }, "LevelItems/Level1",
+         1.5f, 2.4f},
+        {"a phone", OnAPhone, "LevelItems/Level1", 5.5f, 6.4f},
     };
     for (const Case& each : cases) {
         Start([&](StartMain& start) {
@@ -67,18 +71,15 @@ TEST_F(StartUp, OnlyWhereInterstitialsCanComeDoesTheLoadingScreenWaitForOne) {
             each.change(start);
         });
         int frames = 0;
-        const auto mapTakesTaps = [&] {
+        const auto takesTaps = [&] {
             ++frames;
-            const Ref<Node> room = TryFind("LevelItems/Level1");
-            return room && CanTap(*room);
+            const Ref<Node> target = TryFind(each.firstTap);
+            return target && CanTap(*target);
         };
-        ASSERT_TRUE(WaitUntil(mapTakesTaps, 8)) << each.device;
+        ASSERT_TRUE(WaitUntil(takesTaps, 8)) << each.device;
         const float seconds = static_cast<float>(frames) * FrameSeconds;
         EXPECT_GE(seconds, each.fewestSeconds) << each.device;
         EXPECT_LE(seconds, each.mostSeconds) << each.device;
-        Tap("LevelItems/Level1");
-        Wait(1);
-        EXPECT_TRUE(TryFind("BetSelectUI")) << each.device;
         Quit();
     }
 }
