@@ -138,7 +138,11 @@ void StartMain::StartGame() {
     const float loadingSeconds = DeviceInfo::Current().IsEditor() ? 2 : 5;
     BingoPCD::InitBingoConfig();
     if (AppConst::Channel == GameChannel::Amazon) AdsSuperManager::I().LoadInterAd();
-    const auto isReady = [] { return PlayerGD::r().IsBuyRemoveAd || AdsSuperManager::I().InterAdIsLoad(); };
+    // Where no interstitial can come, as on a desktop, there is none to wait for.
+    const auto isReady = [] {
+        const AdsSuperManager& ads = AdsSuperManager::I();
+        return PlayerGD::r().IsBuyRemoveAd || !ads.ShowsInterstitials() || ads.InterAdIsLoad();
+    };
     LoadUICtrl::ShowLoading(loadingSeconds, isReady, {});
     SchudleManger::I().Schudle([] { UIManager::I().OpenUI(UITypeDefine::LevelMapUI); }, 0.5f);
 }

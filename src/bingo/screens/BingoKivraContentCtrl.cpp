@@ -72,6 +72,7 @@ void BingoKivraContentCtrl::StartRound() {
     // A card that does not read leaves the round without cards, so that it is given up like one that is missing.
     Guarded([&] { PanelTemplate = QVPCD::LoadPanel(room.PanelPath, PanelContaner); });
     BingoGameMainBase::OnStart();
+    if (IsTutorialDue()) KeepBallsForTheLesson();
     SchudleManger::I().NextFrame({this, &BingoKivraContentCtrl::StartNextFrame});
     gameContents->Begin();
 }

@@ -89,6 +89,8 @@ private:
     Ref<Node> FlyFromPowerIcon(const ItemKind& kind, const BingoGridNode& cell, Callback<void(Ref<Node>)> onArrive);
 
     static bool IsTutorialDue();
+    /// Gives the caller the lesson's balls in place of the round's, once the cards have their numbers.
+    void KeepBallsForTheLesson();
     void StartTutorialRound();
     void ShowSettingsStep();
     void StartDaubLesson();

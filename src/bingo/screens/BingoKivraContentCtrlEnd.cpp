@@ -52,6 +52,8 @@ bool CanShowMisses(const BingoPanel& card) {
 }  // namespace
 
 void BingoKivraContentCtrl::OnCallNumberFinish() {
+    // The lesson has called the last of its balls, and ends the round itself once the player has daubed them.
+    if (IsTutorialDue()) return;
     MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, CountdownSeconds());
     StartCallNumberFinishWait(SecondsBeforeCountdown);
 }
@@ -62,8 +64,7 @@ bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
         MessageManger::SendMessage(BingoGameEvent::CallNumberTimeUpate, secondsLeft);
         return true;
     }
-    // The tutorial waits for the player, and ends the round itself.
-    if (!IsTutorialDue()) DoGameOver(BCCDAF::GO_TimeOver);
+    DoGameOver(BCCDAF::GO_TimeOver);
     return false;
 }
 

@@ -26,6 +26,15 @@ bool BingoKivraContentCtrl::IsTutorialDue() {
     return !TouristGuideManager::IsFinished(DaubStep);
 }
 
+void BingoKivraContentCtrl::KeepBallsForTheLesson() {
+    // The lesson calls the numbers of its cells and no others, so from the start they are all the balls there are.
+    if (Engine->PanelDatas.empty()) return;  // the round is given up
+    const BingoPanel& card = *Engine->PanelDatas.front();
+    std::vector<int> numbers;
+    for (const int index : LessonCells) numbers.push_back(At(card.AllNodes, index)->Number);
+    CallNumberManager::I().ResetNumbers(numbers);
+}
+
 void BingoKivraContentCtrl::StartTutorialRound() {
     Engine->UpdateGameState(BingoGameState::PlayIng);
     Engine->DoGameStart();
@@ -66,12 +75,7 @@ void BingoKivraContentCtrl::EndGuide(int index, Ref<TouristGuideUICtrl>) {
 void BingoKivraContentCtrl::StartDaubLesson() {
     for (const auto& view : PanelCtrls) view->PlayerCanSelectNode = false;
     _touristNodes.clear();
-    std::vector<int> numbers;
-    for (const int index : LessonCells) {
-        _touristNodes.push_back(At(At(PanelCtrls, 0)->Grid->AllNodes, index));
-        numbers.push_back(_touristNodes.back()->NodeData->Number);
-    }
-    CallNumberManager::I().ResetNumbers(numbers);
+    for (const int index : LessonCells) _touristNodes.push_back(At(At(PanelCtrls, 0)->Grid->AllNodes, index));
     CallNumberManager::I().DoCallNumber();
     SchudleManger::I().Schudle({this, [this] { VideoBingoGuideUICtrl::I->ShowArrowAndButton(At(_touristNodes, 0)); }},
                                1);
@@ -81,8 +85,6 @@ void BingoKivraContentCtrl::EndDaubLessonStep(int cellIndex) {
     At(PanelCtrls, 0)->SelectNode(At(_touristNodes, cellIndex), BCCDAF::Nst_Guide);
     SchudleManger& scheduler = SchudleManger::I();
     if (cellIndex + 1 == SizeOf(_touristNodes)) {
-        // At once, as the lesson counts as finished from here on and the countdown may be about to run out.
-        CancelCallNumberFinishWait();
         return scheduler.Schudle({this, [this] { TouristGuideManager::ToristGuide(BingoStep, this); }}, 2);
     }
     const BingoGridNodePtr next = _touristNodes[cellIndex + 1];

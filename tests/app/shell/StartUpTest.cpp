@@ -10,19 +10,20 @@
 #include "platform/device/SafeFile.h"
 #include "platform/widgets/Camera.h"
 #include "support/AppTest.h"
+#include "support/PhoneAds.h"
 
 namespace velmor {
 namespace {
 
 using StartUp = AppTest;
 
-/// No interstitial loads, so none cuts the loading screen short.
-void WithoutAds(StartMain& start) {
-    start.isCloseAds = true;
+/// A device whose interstitials can come, though none loads in a test: the loading screen waits its whole time.
+void OnAPhone(StartMain&) {
+    AdNetworks::Current().mobileAds = std::make_shared<PhoneAds>();
 }
 
 TEST_F(StartUp, LoadsOverTheLevelMapAndHandsOverBehindTheCover) {
-    Start(WithoutAds);
+    Start(OnAPhone);
     EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
     EXPECT_FALSE(TryFind("LevelMapUI"));
     Step(74);
@@ -41,13 +42,50 @@ TEST_F(StartUp, LoadsOverTheLevelMapAndHandsOverBehindTheCover) {
 }
 
 TEST_F(StartUp, APlayerWithoutAdsWaitsOneSecond) {
-    Start(WithoutAds);
+    Start(OnAPhone);
     PlayerGD::w().IsBuyRemoveAd = true;
     EXPECT_TRUE(WaitUntil([&] { return !TryFind("LoadingUI"); }, 1.8f));
 }
 
+// What comes first after the loading screen takes taps once that and the cover after it have gone: the map, or on the
+// Google channel the consent.
+TEST_F(StartUp, OnlyWhereInterstitialsCanComeDoesTheLoadingScreenWaitForOne) {
+    struct Case {
+        const char* device;
+        std::function<void(StartMain&)> change;
+        const char* firstTap;
+        float fewestSeconds;
+        float mostSeconds;
+    };
+    const auto onGoogle = [](StartMain& start) { start.channel = GameChannel::Google; };
+    const std::vector<Case> cases{
+        {"a desktop", [](StartMain&) {}, "LevelItems/Level1", 1.5f, 2.4f},
+        {"a desktop on the Google channel", onGoogle, "WelcomeUI/Content/Accept", 1, 2.4f},
+        {"the switch that turns adverts off", [](StartMain& start) { start.isCloseAds = true; }, "LevelItems/Level1",
+         1.5f, 2.4f},
+        {"a phone", OnAPhone, "LevelItems/Level1", 5.5f, 6.4f},
+    };
+    for (const Case& each : cases) {
+        Start([&](StartMain& start) {
+            start.jumpGreenTourguide = true;
+            each.change(start);
+        });
+        int frames = 0;
+        const auto takesTaps = [&] {
+            ++frames;
+            const Ref<Node> target = TryFind(each.firstTap);
+            return target && CanTap(*target);
+        };
+        ASSERT_TRUE(WaitUntil(takesTaps, 8)) << each.device;
+        const float seconds = static_cast<float>(frames) * FrameSeconds;
+        EXPECT_GE(seconds, each.fewestSeconds) << each.device;
+        EXPECT_LE(seconds, each.mostSeconds) << each.device;
+        Quit();
+    }
+}
+
 TEST_F(StartUp, AtEveryShapeTheLoadingScreensSkyFillsTheWindowWithThePalmAndCastleWholeAtItsCorners) {
-    Start(WithoutAds);
+    Start(OnAPhone);
     for (const Vec2 screen : {Vec2{1334, 500}, {3000, 1000}, {4400, 1000}, {3440, 1440}, {1334, 750}, {700, 1400}}) {
         Scene::Current().screenSize = screen;
         Step(2);
@@ -68,7 +106,7 @@ TEST_F(StartUp, AtEveryShapeTheLoadingScreensSkyFillsTheWindowWithThePalmAndCast
 }
 
 TEST_F(StartUp, AConditionThatHoldsLateStillGetsItsFullSecond) {
-    Start(WithoutAds);
+    Start(OnAPhone);
     Wait(4.8f);
     PlayerGD::w().IsBuyRemoveAd = true;
     Wait(0.8f);

@@ -672,5 +672,48 @@ TEST_F(TutorialRoundTest, ResumesAtTheDaubLessonAndWaitsForASlowPlayer) {
     EXPECT_TRUE(IsOver());
 }
 
+// Frame by frame, from the screen's opening to the summary: the lesson calls its four balls and no other, and ends the
+// round itself, however long the player takes over the last cell.
+TEST_F(TutorialRoundTest, TheHudCountsOnlyTheLessonsBallsAndOffersNothingThatTheLessonDoesNotLetThePlayerTake) {
+    std::vector<std::string> counts;
+    std::set<std::string> offered;
+    const auto look = [&] {
+        std::string count;
+        for (const Ref<Node>& text : FindAll("NumberLeft/NumberLeftCount")) count += text->Get<Text>()->GetText() + " ";
+        if (!count.empty() && (counts.empty() || counts.back() != count)) counts.push_back(count);
+        // The display on show; what it has put away waits beyond the screen's edge.
+        for (const char* control : {"AddBall", "EndGameButton", "RocketButton"}) {
+            const Ref<Node> node = TryFind(fmt::format("BigCardLayout/{}", control));
+            if (node && node->WorldBounds().Overlaps(Camera::MainVisibleWorld())) offered.insert(control);
+        }
+    };
+    const auto frame = runFrame;
+    runFrame = [&, frame](float seconds) {
+        frame(seconds);
+        look();
+    };
+
+    StartWithout({17, 16, 3, 8}, 2);
+    Wait(1);
+    Tap("17/Hole");
+    Wait(1.5f);
+    Tap("16/Hole");
+    Wait(2.5f);
+    for (const int index : {2, 7, 17, 22}) {
+        if (index == 22) {
+            Wait(40);
+            Show("LastLessonCell");
+        }
+        TapCell(Cell(index));
+        Wait(3.5f);
+    }
+    ASSERT_FALSE(IsOver());
+    Tap("8/Content/Ok");
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(TryFind("SummaryUI")); }, 10));
+
+    EXPECT_THAT(counts, testing::ElementsAre("4 4 ", "3 3 ", "2 2 ", "1 1 ", "0 0 "));
+    EXPECT_THAT(offered, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velmor

@@ -13,6 +13,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "support/AppTest.h"
+#include "support/PhoneAds.h"
 
 namespace velmor {
 namespace {
@@ -93,17 +94,6 @@ TEST_P(StoreChannelTest, EveryButtonGrantsItsGoodsOnceAndCancellingNothing) {
     StartOn(GetParam());
     EXPECT_EQ(Gained(), Wealth{});
 }
-
-/// The desktop's network, but one that says it has interstitials, as a phone's does before the first has loaded.
-struct PhoneAds : MobileAdsSdk {
-    void Initialize(Action onComplete) override { desktop->Initialize(std::move(onComplete)); }
-    std::shared_ptr<MobileAd> CreateInterstitial(const std::string& id) override {
-        return desktop->CreateInterstitial(id);
-    }
-    std::shared_ptr<MobileAd> CreateRewarded(const std::string& id) override { return desktop->CreateRewarded(id); }
-
-    std::shared_ptr<MobileAdsSdk> desktop = AdNetworks::Current().mobileAds;
-};
 
 TEST_P(StoreChannelTest, TheFooterPromisesToRemoveOnlyTheAdvertsThatTheDeviceShows) {
     const auto footer = [&] {

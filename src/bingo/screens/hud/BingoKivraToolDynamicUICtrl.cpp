@@ -63,6 +63,7 @@ void BingoKivraToolDynamicUICtrl::OnDestroy() {
 }
 
 void BingoKivraToolDynamicUICtrl::StartGuide() {
+    _isGuided = true;
     _autoSelect->GetNode()->SetActive(false);
     _menu->SetInteractable(false);
     _numberLeft->SetInteractable(false);
@@ -174,7 +175,9 @@ void BingoKivraToolDynamicUICtrl::Slide(const Ref<Node>& control, bool isShow, b
 }
 
 void BingoKivraToolDynamicUICtrl::DoCallNumberFinish() {
-    if (Engine().GameState == BingoGameState::GameOver || !CallNumberManager::I().CallNumberIsFinish()) return;
+    // The tutorial ends the round itself, with nothing to count down and no balls or rocket to sell.
+    if (_isGuided || Engine().GameState == BingoGameState::GameOver || !CallNumberManager::I().CallNumberIsFinish())
+        return;
     if (HasRoket) UpdateRightShowType(RightShowType::Roket);
     if (HasAddBall) {
         if (!BingoKivraToolUICtrl::I->isAddBall) Slide(_addBall->GetNode(), true);

@@ -21,7 +21,7 @@ public:
     TEMPLATE_FIELDS(BingoToolDynamicUICtrl_Base, CallBallDir, CallBallCapacity, BallWidth, IsShow, HasAddBall, HasRoket)
     static HandlerTable<BingoKivraToolDynamicUICtrl> Handlers();
 
-    /// Locks what would lead the player out of the tutorial.
+    /// Locks what would lead the player out of the tutorial, and keeps the end of the calls away for good.
     virtual void StartGuide();
     Vec2 PowerIconPos() const { return powerIc.powerIcon->GetNode()->WorldPosition(); }
 
@@ -96,6 +96,7 @@ private:
     NumberShow_IC numberShowIc;
     std::shared_ptr<BingoPowers> powerManager;
     RightShowType rightShowType = RightShowType::None;
+    bool _isGuided = false;
 
     Child<Text> _numberLeftCaption{this, "NumberLeft/Caption"};
     std::vector<SlidingControl> _slidingControls;
