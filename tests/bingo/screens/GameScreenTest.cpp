@@ -10,6 +10,7 @@
 #include "bingo/screens/SnowCollectGMCCtrl.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "framework/AppConfigs.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/CameraViewAdjust.h"
@@ -670,6 +671,20 @@ TEST_F(TutorialRoundTest, ResumesAtTheDaubLessonAndWaitsForASlowPlayer) {
     EXPECT_TRUE(TryFind("8"));
     screen->EndGuide(8, {});
     EXPECT_TRUE(IsOver());
+}
+
+// Without the lesson's window nobody points at the cells, so the lesson daubs them itself, and its round ends.
+TEST_F(TutorialRoundTest, ADaubLessonWhoseWindowCannotBeMadeDaubsItsCellsAndEndsItsRound) {
+    assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "3.xml");
+    StartWithout({3, 8});
+    Wait(15);
+    for (const int index : {2, 7, 17, 22}) EXPECT_TRUE(IsDaubed(Cell(index))) << index;
+    EXPECT_EQ(Card().PanelData->BingoInfos.size(), 1u);
+    ASSERT_TRUE(TryFind("8")) << "the bingo lesson follows";
+    Show("DaubLessonWithoutItsWindow");
+    Tap("8/Content/Ok");
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 3));
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
 }
 
 }  // namespace
