@@ -470,9 +470,12 @@ TEST_F(GameScreenTest, InAThemedRoomTheRocketOnlyFliesAndLeavesABingoOnEveryCard
         EXPECT_EQ(SizeOf(Card(card).PanelData->BingoInfos), 1) << card;
     }
     EXPECT_EQ(daubs(), daubed);
-    EXPECT_FALSE(IsOver());
+    EXPECT_TRUE(IsOver()) << "the rocket decided it";
+    // Its end is shown once the rocket has flown, and the banner follows the bingos.
     Wait(1);
-    EXPECT_TRUE(IsOver());
+    EXPECT_FALSE(TryFind("GameOverTip"));
+    Wait(2.5f);
+    EXPECT_TRUE(TryFind("GameOverTip"));
 }
 
 TEST_F(GameScreenTest, QuittingLeadsToTheMapAndOnlyGoogleSkipsTheBanner) {
