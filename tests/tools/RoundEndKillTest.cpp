@@ -96,22 +96,35 @@ private:
     FILE* _answers = nullptr;
 };
 
-class RoundEndKillTest : public testing::TestWithParam<const char*> {
-protected:
-    /// What the next start shows after `leave` ended the first one.
-    std::string Restarted(const std::function<void(Driver&)>& leave) {
+/// Runs of the game on data of their own, each left in some way and started again.
+class Restarts {
+public:
+    /// What the next start shows, to `looking`, after `leave` ended the one that ran `script`.
+    std::string After(const std::string& script, const std::function<void(Driver&)>& leave, const char* looking,
+                      const char* seed = "1", const char* rooms = "--skip-tutorial") {
         const fs::path data = fs::path(scratch.Path()) / std::to_string(++runs);
         {
-            Driver first(data);
-            first.Run(GetParam());
+            Driver first(data, seed, rooms);
+            first.Run(script);
             leave(first);
         }
-        Driver next(data);
-        return next.Run(Looking);
+        Driver next(data, seed, rooms);
+        return next.Run(looking);
     }
 
     const ScratchFolder scratch{"velmor-round-end"};
+
+private:
     int runs = 0;
+};
+
+class RoundEndKillTest : public testing::TestWithParam<const char*> {
+protected:
+    std::string Restarted(const std::function<void(Driver&)>& leave) {
+        return restarts.After(GetParam(), leave, Looking);
+    }
+
+    Restarts restarts;
 };
 
 TEST_P(RoundEndKillTest, AKillLosesNothingThatTheRoundWon) {
@@ -127,7 +140,7 @@ TEST_P(RoundEndKillTest, AKillLosesNothingThatTheRoundWon) {
 INSTANTIATE_TEST_SUITE_P(, RoundEndKillTest, testing::Values(ToTheBanner, ToTheSummary),
                          [](const auto& info) { return info.index == 0 ? "DuringTheBanner" : "AsTheSummaryOpens"; });
 
-/// A one-card round in a room, whose plan the seed chooses.
+/// A one-card round in a room, which the seed has decided by a daub, or a duel, before its last ball.
 struct DecidedRound {
     const char* name;
     int room;
@@ -138,19 +151,12 @@ class KillAfterTheDecidingDaub : public testing::TestWithParam<DecidedRound> {
 protected:
     /// What the next start shows after `leave` ended the first one, which played the round up to its decision.
     std::string Restarted(const std::function<void(Driver&)>& leave) {
-        const fs::path data = fs::path(scratch.Path()) / std::to_string(++runs);
-        {
-            Driver first(data, GetParam().seed, OpenRooms);
-            first.Run(fmt::format("decide {} 1\n", GetParam().room));
-            leave(first);
-        }
-        Driver next(data, GetParam().seed, OpenRooms);
-        return next.Run(LookingCloser);
+        const DecidedRound& round = GetParam();
+        return restarts.After(fmt::format("decide {} 1\n", round.room), leave, LookingCloser, round.seed, OpenRooms);
     }
 
     static constexpr const char* OpenRooms = "--open-levels";
-    const ScratchFolder scratch{"velmor-decided"};
-    int runs = 0;
+    Restarts restarts;
 };
 
 TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
@@ -158,7 +164,7 @@ TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
         game.Run("wait 25\n");  // well into the summary
         EXPECT_EQ(game.Quit(), 0);
     });
-    Driver fresh(fs::path(scratch.Path()) / "fresh", GetParam().seed, OpenRooms);
+    Driver fresh(fs::path(restarts.scratch.Path()) / "fresh", GetParam().seed, OpenRooms);
     EXPECT_THAT(played, testing::EndsWith("\n1\n")) << "one round played";
     EXPECT_NE(played, fresh.Run(LookingCloser)) << "the round won something";
     // From half a second after the daub to the summary, through its pictures, its banner and the cover.
@@ -172,9 +178,9 @@ TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillAfterTheDecidingDaub,
-                         testing::Values(DecidedRound{"Magic", 2, "1"}, DecidedRound{"Pyramid", 5, "1"},
+                         testing::Values(DecidedRound{"Magic", 2, "1"}, DecidedRound{"Pyramid", 5, "3"},
                                          DecidedRound{"Gems", 6, "1"}, DecidedRound{"DragonLost", 7, "1"},
-                                         DecidedRound{"DragonWon", 7, "4"}, DecidedRound{"Room10", 10, "1"}),
+                                         DecidedRound{"DragonWon", 7, "4"}, DecidedRound{"MoneyStreet", 10, "23"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
