@@ -237,7 +237,8 @@ void BingoGameMainBase::DecideRound(int gameOverType) {
     CallNumberManager::I().Stop();
     CancelCallNumberFinishWait();
     Engine->UpdateGameState(BingoGameState::GameOver);
-    Engine->DoGameOver(gameOverType);
+    // What the round won is settled whatever happens on the way.
+    Guarded([&] { Engine->DoGameOver(gameOverType); });
     OnRoundDecided(gameOverType);
 }
 
