@@ -135,6 +135,8 @@ void BingoGameMainBase::AutoSelectNumber(int number) {
 void BingoGameMainBase::OnSelectNode(NodeSelectMsg msg) {
     if (!msg || !msg->A) return;
     for (const BingoGridNodePtr& cell : msg->B) {
+        // The rest of a rocket's line, say, once the round is decided: it would change what was settled.
+        if (IsDecided()) return;
         const NodeSelectState state = Require(cell).NodeData->SelectState;
         if (state == NodeSelectState::SelectedRight || state == NodeSelectState::WaitSelect) continue;
         JudgeDaub(*msg->A, *cell, msg->C);
