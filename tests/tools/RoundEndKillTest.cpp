@@ -25,13 +25,19 @@ constexpr const char* ToTheSummary = "autoplay 1\n";
 constexpr const char* Looking =
     "wait 3\ntext TopBar/Coin/Text\ntext TopBar/Diamond/Text\ntext PlayerHeadPic/Level/Text\n";
 
+/// What the next start shows, and the rounds played by the profile's count: each round is counted as it is settled.
+constexpr const char* LookingCloser =
+    "wait 8\ntext TopBar/Coin/Text\ntext TopBar/Diamond/Text\ntext PlayerHeadPic/Level/Text\nopen ProfileUI\nwait 1\n"
+    "tap AchievementsTab\nwait 1\ntext Info1/Value\n";
+
 /// A node of every screen, whose tree is one line.
 constexpr const char* Marker = "AdsSuperManager";
 
 /// A run of the driver that reads its script from the test.
 class Driver {
 public:
-    explicit Driver(const fs::path& data) {
+    /// `rooms` opens every room, or none but the first.
+    explicit Driver(const fs::path& data, const char* seed = "1", const char* rooms = "--skip-tutorial") {
         signal(SIGPIPE, SIG_IGN);  // a driver that has failed is reported, not fallen over
         const std::string driver = fs::read_symlink("/proc/self/exe").parent_path() / "bingo-drive";
         int toDriver[2];
@@ -42,8 +48,8 @@ public:
             dup2(toDriver[0], STDIN_FILENO);
             dup2(fromDriver[1], STDOUT_FILENO);
             for (const int end : {toDriver[0], toDriver[1], fromDriver[0], fromDriver[1]}) close(end);
-            execl(driver.c_str(), driver.c_str(), "--data-dir", data.c_str(), "--seed", "1", "--skip-tutorial", "-",
-                  nullptr);
+            execl(driver.c_str(), driver.c_str(), "--data-dir", data.c_str(), "--seed", seed, "--skip-tutorial", rooms,
+                  "-", nullptr);
             _exit(127);
         }
         close(toDriver[0]);
@@ -90,22 +96,35 @@ private:
     FILE* _answers = nullptr;
 };
 
-class RoundEndKillTest : public testing::TestWithParam<const char*> {
-protected:
-    /// What the next start shows after `leave` ended the first one.
-    std::string Restarted(const std::function<void(Driver&)>& leave) {
+/// Runs of the game on data of their own, each left in some way and started again.
+class Restarts {
+public:
+    /// What the next start shows, to `looking`, after `leave` ended the one that ran `script`.
+    std::string After(const std::string& script, const std::function<void(Driver&)>& leave, const char* looking,
+                      const char* seed = "1", const char* rooms = "--skip-tutorial") {
         const fs::path data = fs::path(scratch.Path()) / std::to_string(++runs);
         {
-            Driver first(data);
-            first.Run(GetParam());
+            Driver first(data, seed, rooms);
+            first.Run(script);
             leave(first);
         }
-        Driver next(data);
-        return next.Run(Looking);
+        Driver next(data, seed, rooms);
+        return next.Run(looking);
     }
 
     const ScratchFolder scratch{"velmor-round-end"};
+
+private:
     int runs = 0;
+};
+
+class RoundEndKillTest : public testing::TestWithParam<const char*> {
+protected:
+    std::string Restarted(const std::function<void(Driver&)>& leave) {
+        return restarts.After(GetParam(), leave, Looking);
+    }
+
+    Restarts restarts;
 };
 
 TEST_P(RoundEndKillTest, AKillLosesNothingThatTheRoundWon) {
@@ -120,6 +139,49 @@ TEST_P(RoundEndKillTest, AKillLosesNothingThatTheRoundWon) {
 
 INSTANTIATE_TEST_SUITE_P(, RoundEndKillTest, testing::Values(ToTheBanner, ToTheSummary),
                          [](const auto& info) { return info.index == 0 ? "DuringTheBanner" : "AsTheSummaryOpens"; });
+
+/// A one-card round in a room, which the seed has decided by a daub, or a duel, before its last ball.
+struct DecidedRound {
+    const char* name;
+    int room;
+    const char* seed;
+};
+
+class KillAfterTheDecidingDaub : public testing::TestWithParam<DecidedRound> {
+protected:
+    /// What the next start shows after `leave` ended the first one, which played the round up to its decision.
+    std::string Restarted(const std::function<void(Driver&)>& leave) {
+        const DecidedRound& round = GetParam();
+        return restarts.After(fmt::format("decide {} 1\n", round.room), leave, LookingCloser, round.seed, OpenRooms);
+    }
+
+    static constexpr const char* OpenRooms = "--open-levels";
+    Restarts restarts;
+};
+
+TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
+    const std::string played = Restarted([](Driver& game) {
+        game.Run("wait 25\n");  // well into the summary
+        EXPECT_EQ(game.Quit(), 0);
+    });
+    Driver fresh(fs::path(restarts.scratch.Path()) / "fresh", GetParam().seed, OpenRooms);
+    EXPECT_THAT(played, testing::EndsWith("\n1\n")) << "one round played";
+    EXPECT_NE(played, fresh.Run(LookingCloser)) << "the round won something";
+    // From half a second after the daub to the summary, through its pictures, its banner and the cover.
+    for (const float seconds : {0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 7.0f}) {
+        const std::string afterKill = Restarted([&](Driver& game) {
+            game.Run(fmt::format("wait {}\n", seconds));
+            game.Kill();
+        });
+        EXPECT_EQ(afterKill, played) << "killed " << seconds << " s after the deciding daub";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillAfterTheDecidingDaub,
+                         testing::Values(DecidedRound{"Magic", 2, "1"}, DecidedRound{"Pyramid", 5, "3"},
+                                         DecidedRound{"Gems", 6, "1"}, DecidedRound{"DragonLost", 7, "1"},
+                                         DecidedRound{"DragonWon", 7, "4"}, DecidedRound{"MoneyStreet", 10, "23"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmor

@@ -67,6 +67,28 @@ void Autoplayer::Play(int rounds) {
     }
 }
 
+void Autoplayer::PlayUntilDecided() {
+    const int framesPerReaction = static_cast<int>(std::lround(ReactionSeconds / HeadlessHost::FrameSeconds));
+    for (int actions = 0; actions < MostActionsPerRound; ++actions) {
+        Act();
+        for (int frame = 0; frame < framesPerReaction; ++frame) {
+            if (IsDecidedInTheRoom()) return;
+            _host.Step();
+        }
+    }
+    throw std::runtime_error(fmt::format("no round in room {} was decided; open: {}", _level, OpenWindows()));
+}
+
+bool Autoplayer::IsDecidedInTheRoom() const {
+    const Ref<BingoGameMainBase>& round = BingoGameMainBase::I;
+    if (!round || !round->Engine || ClassicBingoEngine::LevelConfig->Level != _level || _host.TryFind(Summary))
+        return false;
+    // As the player sees it: no card is in play any more, or the round has ended otherwise.
+    const BingoPanels& cards = round->Engine->PanelDatas;
+    return round->Engine->GameState == BingoGameState::GameOver ||
+           (!cards.empty() && std::ranges::none_of(cards, &BingoPanel::IsActive));
+}
+
 void Autoplayer::WaitForTheCover() {
     for (float waited = 0; TipUIManagerCtrl::I()->IsSwapScencing(); waited += ReactionSeconds) {
         if (waited >= MostSecondsUnderCover)

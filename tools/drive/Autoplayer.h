@@ -16,8 +16,11 @@ public:
     /// tutorial's, do not count. Throws when a round takes unreasonably long, or saying why the room cannot be
     /// reached.
     void Play(int rounds);
+    /// Plays into a round in the room and returns in the frame in which it is decided, its pictures still to come.
+    void PlayUntilDecided();
 
 private:
+    bool IsDecidedInTheRoom() const;
     /// Until the cover that brought the summary has gone.
     void WaitForTheCover();
     void Act();

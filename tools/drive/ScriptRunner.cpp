@@ -69,6 +69,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"text", 1, 1, &ScriptRunner::PrintText},   {"expect", 2, SIZE_MAX, &ScriptRunner::Expect},
         {"tree", 0, 1, &ScriptRunner::PrintTree},   {"shot", 1, 1, &ScriptRunner::Shoot},
         {"monkey", 1, 1, &ScriptRunner::RunMonkey}, {"autoplay", 1, 3, &ScriptRunner::Autoplay},
+        {"decide", 1, 2, &ScriptRunner::Decide},
     };
 
     std::istringstream stream(line);
@@ -155,6 +156,11 @@ void ScriptRunner::Shoot(const Words& words) {
 void ScriptRunner::Autoplay(const Words& words) {
     const auto count = [&](std::size_t i) { return i < words.size() ? static_cast<int>(Number(words[i])) : 1; };
     Autoplayer(_host, count(1), count(2)).Play(count(0));
+}
+
+void ScriptRunner::Decide(const Words& words) {
+    const auto count = [&](std::size_t i) { return i < words.size() ? static_cast<int>(Number(words[i])) : 1; };
+    Autoplayer(_host, count(0), count(1)).PlayUntilDecided();
 }
 
 void ScriptRunner::RunMonkey(const Words& words) {

@@ -37,6 +37,7 @@ private:
     void PrintTree(const Words& words);
     void Shoot(const Words& words);
     void Autoplay(const Words& words);
+    void Decide(const Words& words);
     void RunMonkey(const Words& words);
 
     std::ostream& _output;

@@ -180,6 +180,8 @@ void ClassicBingoEngine::RewardToPlayer() {
 void ClassicBingoEngine::UpdateStatistics() const {
     PlayerGD::w().TotalBingoCount += GetNRR(Bingo);
     PlayerGD::w().TotalCardPlay += PanelCount;
+    // Counted as the round is settled, so that a round left before its summary is counted all the same.
+    ++PlayerGOD::w().PlayBingoTimes;
 
     GameTaskMananger& quests = GameTaskMananger::I();
     quests.UpdateByTaskType(QuestType::PlayAnyRound, 1, true);

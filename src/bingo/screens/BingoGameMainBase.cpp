@@ -48,6 +48,14 @@ void BingoGameMainBase::OnDestroy() {
     MessageManger::I().RemoveEvent(this);
 }
 
+void BingoGameMainBase::OnUpdate() {
+    if (!Engine || Engine->PanelDatas.empty()) return;
+    const BingoGameState state = State();
+    if (state != BingoGameState::PlayIng && state != BingoGameState::Stop) return;
+    // A card may be decided by its view, as a duel is lost, and not by a daub.
+    if (std::ranges::none_of(Engine->PanelDatas, &BingoPanel::IsActive)) DecideRound(BCCDAF::GO_NoPanel);
+}
+
 void BingoGameMainBase::StartInit() {
     MaxPage = CountPages();
     Require(Engine).Init(BingoEngine::PanelCount);
@@ -127,6 +135,8 @@ void BingoGameMainBase::AutoSelectNumber(int number) {
 void BingoGameMainBase::OnSelectNode(NodeSelectMsg msg) {
     if (!msg || !msg->A) return;
     for (const BingoGridNodePtr& cell : msg->B) {
+        // The rest of a rocket's line, say, once the round is decided: it would change what was settled.
+        if (IsDecided()) return;
         const NodeSelectState state = Require(cell).NodeData->SelectState;
         if (state == NodeSelectState::SelectedRight || state == NodeSelectState::WaitSelect) continue;
         JudgeDaub(*msg->A, *cell, msg->C);
@@ -135,7 +145,13 @@ void BingoGameMainBase::OnSelectNode(NodeSelectMsg msg) {
 
 void BingoGameMainBase::JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode& cell, int selectType) {
     const NodeSelectResultPtr result = Engine->DoSelectNode(view.PanelData, cell.NodeData, selectType);
-    Require(result).IsSelectRight ? view.DoSelectRightNode(result) : view.DoSelectErrorNode(result);
+    if (!Require(result).IsSelectRight) return view.DoSelectErrorNode(result);
+    // What the daub decided is the player's before it is shown.
+    if (result->IsGameOver) DecideRound(BCCDAF::GO_NoPanel);
+    if (Guarded([&] { view.DoSelectRightNode(result); })) return;
+    // Its picture is lost, and with it the end of its feedback: no daub waits for it, nor the round's end.
+    Guarded([&] { view.ForgoDaubPicture(result); });
+    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
 }
 
 void BingoGameMainBase::OnSelectNodeTaskFinish(NodeSelectResultPtr result) {
@@ -211,17 +227,21 @@ void BingoGameMainBase::ResumeCalling() {
 }
 
 void BingoGameMainBase::DoGameOver(int gameOverType) {
-    if (State() == BingoGameState::GameOver) return;
-    AllowChangePage = false;
-    CallNumberManager::I().Stop();
-    CancelCallNumberFinishWait();
+    if (std::exchange(_isEndShown, true)) return;
+    DecideRound(gameOverType);
     DoGameOverTask(gameOverType);
     CLoger::Log(fmt::format("gameOverType:{}", gameOverType));
 }
 
-void BingoGameMainBase::DoGameOverTask(int gameOverType) {
+void BingoGameMainBase::DecideRound(int gameOverType) {
+    if (IsDecided()) return;
+    AllowChangePage = false;
+    CallNumberManager::I().Stop();
+    CancelCallNumberFinishWait();
     Engine->UpdateGameState(BingoGameState::GameOver);
-    Engine->DoGameOver(gameOverType);
+    // What the round won is settled whatever happens on the way.
+    Guarded([&] { Engine->DoGameOver(gameOverType); });
+    OnRoundDecided(gameOverType);
 }
 
 void BingoGameMainBase::Stop() {

@@ -23,8 +23,11 @@ public:
     virtual void DoChangePage(int /*nowPage*/) {}
     virtual void UseRocket();
 
-    /// The type is one of `BCCDAF::GO_*`. Only the first call counts.
+    /// The type is one of `BCCDAF::GO_*`. Only the first call counts: it ends the round, unless it was decided
+    /// already, and shows its end.
     virtual void DoGameOver(int gameOverType);
+    /// Whether the round has ended in the engine: decided, or over. Its end may still be on its way to the screen.
+    bool IsDecided() const { return State() == BingoGameState::GameOver; }
     /// Pauses the round: calling, auto-daub and the countdown after the last ball. A round that has not started yet
     /// waits at its start.
     virtual void Stop();
@@ -53,6 +56,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// Ends the round as soon as no card can be played, whatever made it so and whether or not its pictures end.
+    void OnUpdate() override;
 
     virtual void StartInit();
     virtual void InitGameStartTask();
@@ -80,7 +85,13 @@ protected:
     virtual void DoQuitGameIn() {}
     /// Once a second after the last ball, until it gives false.
     virtual bool CallNumberFinishWait(float /*pt*/, int /*ct*/) { return true; }
-    virtual void DoGameOverTask(int gameOverType);
+    /// Shows the end of a round that `DecideRound` has ended.
+    virtual void DoGameOverTask(int /*gameOverType*/) {}
+    /// Ends the round in the engine, once: from here nothing changes what it won. The daub that decides it, or the
+    /// frame in which its last card is out of play, calls it before its pictures; `DoGameOver` calls it otherwise.
+    void DecideRound(int gameOverType);
+    /// Once the engine's round has ended.
+    virtual void OnRoundDecided(int /*gameOverType*/) {}
 
     /// Has the engine judge a daub, and the view play the answer.
     void JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode& cell, int selectType);
@@ -104,6 +115,7 @@ private:
     void ReadUnlessHeld();
     void StartAfterReading();
 
+    bool _isEndShown = false;       // `DoGameOver` has run
     bool _startHeld = false;        // a `Stop` came before the start
     bool _startWaiting = false;     // and the count was reached, or called off, since
     bool _reading = false;          // the count is on

@@ -71,6 +71,7 @@ protected:
     void OnCallNumberFinish() override;
     bool CallNumberFinishWait(float pt, int ct) override;
     void DoQuitGameIn() override { DoGameOver(BCCDAF::GO_ForceQuit); }
+    void OnRoundDecided(int gameOverType) override;
     void DoGameOverTask(int gameOverType) override;
     /// Leaves a round that cannot be played for the bet window, its bet returned, and tells the player.
     virtual void GiveUpRound();
@@ -95,6 +96,7 @@ private:
     void ShowSettingsStep();
     void StartDaubLesson();
     void EndDaubLessonStep(int cellIndex);
+    void PointAtLessonCell(int cellIndex);
 
     std::optional<BingoGameContents> gameContents;
     bool _isSetUp = false;  // its engine and room were made

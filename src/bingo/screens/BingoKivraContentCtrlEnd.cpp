@@ -24,6 +24,8 @@ namespace {
 
 constexpr float SecondsBeforeCountdown = 3;
 constexpr float BannerSeconds = 3;
+/// Longer than any room's pictures of the daubs that decide a round, a duel's blows and end included.
+constexpr float MostSecondsOfDecidedPictures = 12;
 
 void LeaveFor(const GameAssetPtr& screen) {
     TipUIManagerCtrl::I()->SenceSwapAniHidden();
@@ -31,9 +33,9 @@ void LeaveFor(const GameAssetPtr& screen) {
     QVPCD::CloseGameMain();
 }
 
-/// What a finished round won is the player's from its end: granted and written before the banner, the cover and the
-/// summary, during any of which he may close the game. The summary only shows it. A round left by quitting wins
-/// nothing.
+/// What a finished round won is the player's from the moment it is decided: granted and written before the pictures
+/// of its last daub, the banner, the cover and the summary, during any of which he may close the game. The summary
+/// only shows it. A round left by quitting wins nothing.
 void SettleRound(const std::shared_ptr<BingoEngine>& engine) {
     const auto round = std::dynamic_pointer_cast<ClassicBingoEngine>(engine);
     if (!round) return;
@@ -68,9 +70,15 @@ bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
     return false;
 }
 
+void BingoKivraContentCtrl::OnRoundDecided(int gameOverType) {
+    if (gameOverType == BCCDAF::GO_ForceQuit) return;
+    SettleRound(Engine);
+    // Its pictures lead on to its end; when they stall, the round ends as decided all the same.
+    SchudleManger::I().Schudle({this, [this] { DoGameOver(BCCDAF::GO_NoPanel); }}, MostSecondsOfDecidedPictures);
+}
+
 void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
-    BingoGameMainBase::DoGameOverTask(gameOverType);
-    if (gameOverType != BCCDAF::GO_ForceQuit) SettleRound(Engine);
+    if (_isGivenUp) return;  // it is on its way back to the bet window
     const bool leavesAtOnce = AppConst::Channel == GameChannel::Google && gameOverType == BCCDAF::GO_ForceQuit;
     if (!leavesAtOnce) ShowGameOverTip(gameOverType);
     CloseGameMain(gameOverType);

@@ -77,8 +77,19 @@ void BingoKivraContentCtrl::StartDaubLesson() {
     _touristNodes.clear();
     for (const int index : LessonCells) _touristNodes.push_back(At(At(PanelCtrls, 0)->Grid->AllNodes, index));
     CallNumberManager::I().DoCallNumber();
-    SchudleManger::I().Schudle({this, [this] { VideoBingoGuideUICtrl::I->ShowArrowAndButton(At(_touristNodes, 0)); }},
+    // The lesson's window is made as the lesson starts, or never: then it counts as answered at once.
+    SchudleManger::I().Schudle({this,
+                                [this] {
+                                    if (VideoBingoGuideUICtrl::I)
+                                        VideoBingoGuideUICtrl::I->ShowArrowAndButton(At(_touristNodes, 0));
+                                }},
                                1);
+}
+
+void BingoKivraContentCtrl::PointAtLessonCell(int cellIndex) {
+    // Without its window the lesson daubs its cells itself, as the player would have, so that its round ends.
+    if (!VideoBingoGuideUICtrl::I) return EndGuide(DaubStep + cellIndex, {});
+    VideoBingoGuideUICtrl::I->ContiuneTouristGuide(At(_touristNodes, cellIndex));
 }
 
 void BingoKivraContentCtrl::EndDaubLessonStep(int cellIndex) {
@@ -87,9 +98,8 @@ void BingoKivraContentCtrl::EndDaubLessonStep(int cellIndex) {
     if (cellIndex + 1 == SizeOf(_touristNodes)) {
         return scheduler.Schudle({this, [this] { TouristGuideManager::ToristGuide(BingoStep, this); }}, 2);
     }
-    const BingoGridNodePtr next = _touristNodes[cellIndex + 1];
     scheduler.Schudle([] { CallNumberManager::I().DoCallNumber(); }, 2, this);
-    scheduler.Schudle([next] { VideoBingoGuideUICtrl::I->ContiuneTouristGuide(next); }, 3, this);
+    scheduler.Schudle({this, [this, cellIndex] { PointAtLessonCell(cellIndex + 1); }}, 3);
 }
 
 }  // namespace velmor

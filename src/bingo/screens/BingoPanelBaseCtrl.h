@@ -34,6 +34,8 @@ public:
     // The engine's answers.
     virtual void DoSelectErrorNode(const NodeSelectResultPtr& result);
     virtual void DoSelectRightNode(const NodeSelectResultPtr& result);
+    /// For a right daub that `DoSelectRightNode` failed to show: what waits for its picture goes on without it.
+    virtual void ForgoDaubPicture(const NodeSelectResultPtr& /*result*/) {}
 
     virtual void DoCallNumberThing(int /*number*/) {}
     /// Hints at the called numbers that are not daubed yet.

@@ -30,6 +30,7 @@ public:
     void TipNumberCalled(int number) override;
     void DoTipNumberCalled(const std::vector<int>& checkNumbers);
     void UseRocket() override;
+    void ForgoDaubPicture(const NodeSelectResultPtr& result) override { LoseTurn(*result); }
 
     // The large effects, over the whole grid. Without `isAutoHidden` they stay.
     virtual void ShowBingoEffect(int bingoCount, bool isAutoHidden, Action hiddenCallback);
@@ -70,6 +71,10 @@ protected:
     /// Takes the daub whose turn it is off the queue; null while that one has not arrived.
     virtual NodeSelectResultPtr NextNodeSelectAnimationResult();
     virtual void AddNodeSelectAnimationTask(const Ref<Sequence>&, const NodeSelectResultPtr&) {}
+    /// For a daub whose room never came to react to it: the daubs animated in turn after it no longer wait for it.
+    virtual void LoseTurn(const NodeSelectResult& result);
+    /// A free daub's picture, for the first step of its chain. One that fails loses its turn.
+    void ShowFreeDaub(const NodeSelectResultPtr& result);
 
     /// Keeps a daub's bingo step back until `ResumeBingoSteps`, which a room calls when its animation has ended.
     /// Only a step that its chain has reached is held, so it runs once, whichever of the two comes last. A step that

@@ -62,7 +62,7 @@ Ref<Node> ClassicBingoPanelCtrl::ShowMark(const NodeSelectResult& result) const 
 
 void ClassicBingoPanelCtrl::ShowNodeSelectRightAction(TaskQuence& task) {
     const NodeSelectResultPtr result = ResultOf(task);
-    if (IsFreeDaub(*result)) return ShowStartFreeSeelctAction(result);
+    if (IsFreeDaub(*result)) return ShowFreeDaub(result);
 
     if (const Ref<Node> mark = ShowMark(*result); mark && IsOnShow()) {
         mark->SetScale(0);
@@ -77,10 +77,17 @@ void ClassicBingoPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& 
 }
 
 void ClassicBingoPanelCtrl::ReactToDaub(const NodeSelectResultPtr& result) {
-    if (result->TaskQuence->GoOnPastFailure([&] { DoNodeSelectSpecilAction(result); })) return;
+    if (!result->TaskQuence->GoOnPastFailure([&] { DoNodeSelectSpecilAction(result); })) LoseTurn(*result);
+}
+
+void ClassicBingoPanelCtrl::ShowFreeDaub(const NodeSelectResultPtr& result) {
+    if (!result->TaskQuence->GoOnPastFailure([&] { ShowStartFreeSeelctAction(result); })) LoseTurn(*result);
+}
+
+void ClassicBingoPanelCtrl::LoseTurn(const NodeSelectResult& result) {
     // A room that animates its daubs in turn would wait for this one's for good.
-    const bool queued = std::ranges::count(nodeSelectAnimationResults, result) > 0;
-    if (!queued && result->Index >= nextNodeSelectAnimationResultIndex) _turnsWithoutAnimation.insert(result->Index);
+    const bool queued = std::ranges::count(nodeSelectAnimationResults, &result, &NodeSelectResultPtr::get) > 0;
+    if (!queued && result.Index >= nextNodeSelectAnimationResultIndex) _turnsWithoutAnimation.insert(result.Index);
     DoNodeSelectAniamtion();
 }
 

@@ -8,7 +8,7 @@ namespace velmor {
 
 void SpecialBingoPanelCtrl::ShowNodeSelectRightAction(TaskQuence& task) {
     const NodeSelectResultPtr result = ResultOf(task);
-    if (IsFreeDaub(*result)) return ShowStartFreeSeelctAction(result);
+    if (IsFreeDaub(*result)) return ShowFreeDaub(result);
     ShowMark(*result);
     PlayNodeSelectSound(result);
     ReactToDaub(result);

@@ -10,6 +10,7 @@
 #include "bingo/screens/SnowCollectGMCCtrl.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "framework/AppConfigs.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/CameraViewAdjust.h"
@@ -469,9 +470,12 @@ TEST_F(GameScreenTest, InAThemedRoomTheRocketOnlyFliesAndLeavesABingoOnEveryCard
         EXPECT_EQ(SizeOf(Card(card).PanelData->BingoInfos), 1) << card;
     }
     EXPECT_EQ(daubs(), daubed);
-    EXPECT_FALSE(IsOver());
+    EXPECT_TRUE(IsOver()) << "the rocket decided it";
+    // Its end is shown once the rocket has flown, and the banner follows the bingos.
     Wait(1);
-    EXPECT_TRUE(IsOver());
+    EXPECT_FALSE(TryFind("GameOverTip"));
+    Wait(2.5f);
+    EXPECT_TRUE(TryFind("GameOverTip"));
 }
 
 TEST_F(GameScreenTest, QuittingLeadsToTheMapAndOnlyGoogleSkipsTheBanner) {
@@ -713,6 +717,20 @@ TEST_F(TutorialRoundTest, TheHudCountsOnlyTheLessonsBallsAndOffersNothingThatThe
 
     EXPECT_THAT(counts, testing::ElementsAre("4 4 ", "3 3 ", "2 2 ", "1 1 ", "0 0 "));
     EXPECT_THAT(offered, testing::IsEmpty());
+}
+
+// Without the lesson's window nobody points at the cells, so the lesson daubs them itself, and its round ends.
+TEST_F(TutorialRoundTest, ADaubLessonWhoseWindowCannotBeMadeDaubsItsCellsAndEndsItsRound) {
+    assets->hidden.insert(AppConfigs::TouristGuideTemplatesPath + "3.xml");
+    StartWithout({3, 8});
+    Wait(15);
+    for (const int index : {2, 7, 17, 22}) EXPECT_TRUE(IsDaubed(Cell(index))) << index;
+    EXPECT_EQ(Card().PanelData->BingoInfos.size(), 1u);
+    ASSERT_TRUE(TryFind("8")) << "the bingo lesson follows";
+    Show("DaubLessonWithoutItsWindow");
+    Tap("8/Content/Ok");
+    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 3));
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
 }
 
 }  // namespace

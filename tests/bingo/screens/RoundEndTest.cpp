@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "app/defines/ProjectMessage.h"
 #include "app/player/PlayerGD.h"
+#include "app/player/PlayerGOD.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/engine/SummaryInfo.h"
+#include "bingo/screens/BingoGrid.h"
 #include "bingo/screens/BingoKivraContentCtrl.h"
+#include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
 #include "support/AppTest.h"
 
@@ -153,6 +157,44 @@ TEST_F(RoundEndTest, TheLevelUpAndTheRoomItOpensAreStillAnnouncedByTheSummary) {
     ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("BetSelectUI")); }, 30));
     EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
 }
+
+// Once the last daub has decided the round, before its pictures end, neither a close of the game nor the way back to
+// the map from the settings forfeits it.
+class LeavingADecidedRound : public RoundEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeavingADecidedRound, KeepsWhatItWon) {
+    const bool byTheMap = GetParam();
+    const Progress atStart = PlayARound();
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    // Daubs that the lessons would make, until every card is won.
+    for (const Ref<BingoPanelBaseCtrl>& card : round->PanelCtrls) {
+        for (const BingoGridNodePtr& cell : card->Grid->AllNodes) {
+            if (!card->PanelData->IsActive()) break;
+            card->SelectNode(cell, BCCDAF::Nst_Guide);
+            Step(2);
+        }
+    }
+    ASSERT_TRUE(round->IsDecided());
+    ASSERT_FALSE(TryFind("GameOverTip")) << "its pictures are still on";
+    const Progress won = Progress::Now();
+    EXPECT_EQ(won.level, atStart.level + 1);
+    EXPECT_EQ(won.cardsPlayed, atStart.cardsPlayed + BingoEngine::PanelCount);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+
+    if (byTheMap) {
+        MessageManger::SendMessage(ProjectMessage::QuitGameIn);
+        ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("LevelMapUI")) && !BingoKivraContentCtrl::Me(); }, 30));
+        EXPECT_EQ(Progress::Now(), won);
+        KillAndStart();
+    } else {
+        QuitAndStart();
+    }
+    EXPECT_EQ(Progress::Now(), won);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingADecidedRound, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ForTheMap" : "ByClosingTheGame"; });
 
 }  // namespace
 }  // namespace velmor

@@ -68,7 +68,16 @@ void DiamonPointPanelCtrl::DoNodeSelectSpecilAction(const NodeSelectResultPtr& r
     ContinueDaub(result);
 }
 
+void DiamonPointPanelCtrl::LoseTurn(const NodeSelectResult& result) {
+    const bool arrived = std::ranges::count(results, result.Index, &NodeSelectResult::Index) > 0;
+    if (!arrived && result.Index > nowResultIndex) _lostTurns.insert(result.Index);
+    DoCollectAni();
+}
+
 void DiamonPointPanelCtrl::DoCollectAni() {
+    if (!isCollecting) {
+        while (_lostTurns.erase(nowResultIndex + 1)) ++nowResultIndex;
+    }
     const auto next = std::ranges::find(results, nowResultIndex + 1, &NodeSelectResult::Index);
     if (next == results.end() || isCollecting || !startEnd) return;
     const NodeSelectResultPtr daub = *next;

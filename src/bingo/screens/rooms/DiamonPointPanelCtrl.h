@@ -27,6 +27,7 @@ protected:
     void OnStart() override;
     void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override;
     void ShowBingoEffect(TaskQuence& task) override;
+    void LoseTurn(const NodeSelectResult& result) override;
 
 private:
     struct Gem {
@@ -50,6 +51,7 @@ private:
     bool startEnd = false;
     int lastPoint = 0;
     int nowResultIndex = -1;
+    std::set<int> _lostTurns;  // daubs that will never arrive, which the next ones do not wait for
     std::map<BingoGridNodePtr, Gem> _gems;
 };
 

@@ -53,7 +53,6 @@ void SummaryUICtrl::OnStart() {
     // Once the bar has started and shown what the player has now: within this frame or the next, which the cover
     // still hides.
     SchudleManger::I().Schudle({this, &SummaryUICtrl::ShowPlayerBeforeTheRound}, 0);
-    ++PlayerGOD::w().PlayBingoTimes;
 }
 
 void SummaryUICtrl::ShowPlayerBeforeTheRound() {

@@ -15,15 +15,16 @@
 namespace velmor {
 
 /// The hooks of a card view that a room fills, one of which fails in the views below.
-enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing, NextAnimation };
+enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing, NextAnimation, Daub, FreeDaub, Stall };
 
-/// Which hook fails, and how often it has.
+/// Which hook fails, how often it may, and how often it has.
 struct Failure {
     static inline Hook hook = Hook::None;
+    static inline int most = INT_MAX;
     static inline int count = 0;
 
     static void At(Hook at) {
-        if (at != hook) return;
+        if (at != hook || count == most) return;
         ++count;
         throw std::runtime_error(fmt::format("hook {} failed", static_cast<int>(at)));
     }
@@ -33,6 +34,10 @@ struct Failure {
 template <class Room>
 class Failing : public Room {
 public:
+    void DoSelectRightNode(const NodeSelectResultPtr& result) override {
+        Failure::At(Hook::Daub);
+        Room::DoSelectRightNode(result);
+    }
     void DoCallNumberThing(int number) override {
         Failure::At(Hook::Ball);
         Room::DoCallNumberThing(number);
@@ -54,6 +59,15 @@ protected:
     NodeSelectResultPtr NextNodeSelectAnimationResult() override {
         Failure::At(Hook::NextAnimation);
         return Room::NextNodeSelectAnimationResult();
+    }
+    /// A room's reaction to the deciding daub that never goes on with its chain, and never says so.
+    void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override {
+        if (Failure::hook == Hook::Stall && result->IsGameOver) return void(++Failure::count);
+        Room::DoNodeSelectSpecilAction(result);
+    }
+    void ShowStartFreeSeelctAction(const NodeSelectResultPtr& result) override {
+        Failure::At(Hook::FreeDaub);
+        Room::ShowStartFreeSeelctAction(result);
     }
     void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) override {
         Failure::At(Hook::Landing);
@@ -89,19 +103,31 @@ const Room Rooms[] = {{"Classic", 1, "BingoKivraClassicPanelCtrl", "FailingClass
                       {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard"},
                       {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard"}};
 
-const std::pair<Hook, const char*> Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"},
-                                              {Hook::BingoStep, "BingoStep"}, {Hook::BingoEffect, "BingoEffect"},
-                                              {Hook::Landing, "Landing"},     {Hook::NextAnimation, "NextAnimation"}};
+/// A hook, and how often it fails: at every call, unless said.
+struct FailingHook {
+    Hook first;
+    const char* second;
+    int most = INT_MAX;
+};
 
-class FailingHookTest : public GameScreenTest,
-                        public testing::WithParamInterface<std::tuple<Room, std::pair<Hook, const char*>>> {
+const FailingHook Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"},
+                             {Hook::BingoStep, "BingoStep"}, {Hook::BingoEffect, "BingoEffect"},
+                             {Hook::Landing, "Landing"},     {Hook::NextAnimation, "NextAnimation"},
+                             {Hook::Daub, "FirstDaub", 1},  // the free centre's, which every later one follows
+                             {Hook::Daub, "EveryDaub"},      {Hook::FreeDaub, "FreeDaub"},
+                             {Hook::Stall, "StalledPicture"}};
+
+class FailingHookTest : public GameScreenTest, public testing::WithParamInterface<std::tuple<Room, FailingHook>> {
 protected:
     FailingHookTest() {
         ComponentType::Register<FailingClassicCard, FailingJackpotCard, FailingMagicCard, FailingPyramidCard,
                                 FailingGemCard, FailingDragonCard>();
         PlayerGOD::w().IsAutoSelect = true;
     }
-    ~FailingHookTest() override { Failure::hook = Hook::None; }
+    ~FailingHookTest() override {
+        Failure::hook = Hook::None;
+        Failure::most = INT_MAX;
+    }
 
     bool IsWon() const { return Card().PanelData->PanelSate == PanelSate::BingoRight; }
 
@@ -139,8 +165,10 @@ protected:
             Wait(0.2f);
         }
         ASSERT_TRUE(IsWon());
-        // Well before the balls run out.
-        EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 12));
+        EXPECT_TRUE(IsOver()) << "it is decided";
+        // As its pictures end, however long a room takes, or a while after they stall; well before the balls run out.
+        const float mostSeconds = Failure::hook == Hook::Stall ? 15 : 13;
+        EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, mostSeconds)) << "ends as decided";
         ASSERT_TRUE(WaitUntil([&] { return !screen; }, 20));
         ASSERT_TRUE(UIManager::I().GetUI(UITypeDefine::SummaryUI));
         Wait(3);
@@ -156,18 +184,19 @@ TEST_P(FailingHookTest, TheRoundGoesOnWithoutItAndTheNextIsClean) {
     for (const Hook fails : {hook.first, Hook::None}) {
         SCOPED_TRACE(fails == Hook::None ? "the next round" : "the round whose hook fails");
         Failure::hook = fails;
+        Failure::most = hook.most;
         Failure::count = 0;
         PlayRound(failing, fmt::format("{}-{}", room.name, fails == Hook::None ? "next" : hook.second));
         const std::vector<std::string> faults = Faults::Take();
-        EXPECT_EQ(SizeOf(faults), Failure::count);
+        EXPECT_EQ(SizeOf(faults), fails == Hook::Stall ? 0 : Failure::count);
         for (const std::string& fault : faults) EXPECT_THAT(fault, HasSubstr("failed"));
         EXPECT_EQ(Failure::count > 0, fails != Hook::None);
     }
 }
 
 /// Every hook in every room that calls it.
-std::vector<std::tuple<Room, std::pair<Hook, const char*>>> Cases() {
-    std::vector<std::tuple<Room, std::pair<Hook, const char*>>> cases;
+std::vector<std::tuple<Room, FailingHook>> Cases() {
+    std::vector<std::tuple<Room, FailingHook>> cases;
     for (const Room& room : Rooms) {
         for (const auto& hook : Hooks) {
             if (hook.first != Hook::NextAnimation || room.animatesInTurn) cases.emplace_back(room, hook);

@@ -183,7 +183,8 @@ TEST_F(RoomViewTest, ALostDuelWhoseCoverFailsStillEndsTheRound) {
     }
     Wait(3);
     EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
-    EXPECT_TRUE(WaitUntil([&] { return IsOver(); }, 10));
+    EXPECT_TRUE(IsOver()) << "decided as it was lost";
+    EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 10)) << "and ended on screen";
     EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("the lost card's cover is gone")));
 }
 
