@@ -15,12 +15,27 @@ std::string TypeName(const std::type_info& type) {
     return name;
 }
 
-void ThrowMissingObject(const std::type_info& pointerType) {
-    throw MissingObjectError(fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType)));
+namespace {
+
+template <class E>
+[[noreturn]] void ThrowFrom(const SourcePlace* where, std::string message) {
+    if (where) throw ThrownAt<E>(*where, std::move(message));
+    throw E(std::move(message));
 }
 
-void ThrowBadIndex(long long index, long long size) {
-    throw std::out_of_range(fmt::format("index {} is outside a list of {}", index, size));
+}  // namespace
+
+const ThrowPlace* ThrowPlaceOf(const std::exception& error) {
+    return dynamic_cast<const ThrowPlace*>(&error);
+}
+
+void ThrowMissingObject(const std::type_info& pointerType, const SourcePlace* where) {
+    ThrowFrom<MissingObjectError>(
+        where, fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType)));
+}
+
+void ThrowBadIndex(long long index, long long size, const SourcePlace* where) {
+    ThrowFrom<std::out_of_range>(where, fmt::format("index {} is outside a list of {}", index, size));
 }
 
 }  // namespace velmor
