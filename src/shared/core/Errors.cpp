@@ -17,10 +17,12 @@ std::string TypeName(const std::type_info& type) {
 
 namespace {
 
-template <class E>
-[[noreturn]] void ThrowFrom(const SourcePlace* where, std::string message) {
-    if (where) throw ThrownAt<E>(*where, std::move(message));
-    throw E(std::move(message));
+std::string MissingObject(const std::type_info& pointerType) {
+    return fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType));
+}
+
+std::string BadIndex(long long index, long long size) {
+    return fmt::format("index {} is outside a list of {}", index, size);
 }
 
 }  // namespace
@@ -29,13 +31,20 @@ const ThrowPlace* ThrowPlaceOf(const std::exception& error) {
     return dynamic_cast<const ThrowPlace*>(&error);
 }
 
-void ThrowMissingObject(const std::type_info& pointerType, const SourcePlace* where) {
-    ThrowFrom<MissingObjectError>(
-        where, fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType)));
+void ThrowMissingObject(const std::type_info& pointerType) {
+    throw MissingObjectError(MissingObject(pointerType));
 }
 
-void ThrowBadIndex(long long index, long long size, const SourcePlace* where) {
-    ThrowFrom<std::out_of_range>(where, fmt::format("index {} is outside a list of {}", index, size));
+void ThrowMissingObject(const std::type_info& pointerType, SourcePlace where) {
+    Throw<MissingObjectError>(MissingObject(pointerType), where);
+}
+
+void ThrowBadIndex(long long index, long long size) {
+    throw std::out_of_range(BadIndex(index, size));
+}
+
+void ThrowBadIndex(long long index, long long size, SourcePlace where) {
+    Throw<std::out_of_range>(BadIndex(index, size), where);
 }
 
 }  // namespace velmor

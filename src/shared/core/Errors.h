@@ -59,14 +59,17 @@ template <class E>
 /// The place where the exception was thrown, when it carries one.
 const ThrowPlace* ThrowPlaceOf(const std::exception& error);
 
-/// Without a place, as a `Ref` that is followed throws, the guard names itself.
-[[noreturn]] void ThrowMissingObject(const std::type_info& pointerType, const SourcePlace* where = nullptr);
-[[noreturn]] void ThrowBadIndex(long long index, long long size, const SourcePlace* where = nullptr);
+/// Without a place, as a `Ref` that is followed throws, the guard names itself. The place goes by value, so that the
+/// checks below make it only when they throw.
+[[noreturn]] void ThrowMissingObject(const std::type_info& pointerType);
+[[noreturn]] void ThrowMissingObject(const std::type_info& pointerType, SourcePlace where);
+[[noreturn]] void ThrowBadIndex(long long index, long long size);
+[[noreturn]] void ThrowBadIndex(long long index, long long size, SourcePlace where);
 
 /// Follows a pointer, shared pointer or optional; throws when there is nothing behind it.
 template <class Pointer>
 decltype(auto) Require(Pointer&& pointer, SourcePlace where = SourcePlace::current()) {
-    if (!pointer) ThrowMissingObject(typeid(Pointer), &where);
+    if (!pointer) ThrowMissingObject(typeid(Pointer), where);
     return *pointer;
 }
 
@@ -74,7 +77,7 @@ decltype(auto) Require(Pointer&& pointer, SourcePlace where = SourcePlace::curre
 template <class List>
 decltype(auto) At(List&& list, long long index, SourcePlace where = SourcePlace::current()) {
     const auto size = static_cast<long long>(std::size(list));
-    if (index < 0 || index >= size) ThrowBadIndex(index, size, &where);
+    if (index < 0 || index >= size) ThrowBadIndex(index, size, where);
     return list[static_cast<std::size_t>(index)];
 }
 
