@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -82,7 +84,7 @@ public:
     static T UpdateData(const DataHost& obj, const DataHost& host, std::string_view key, F seter, T defaultValue = {}) {
         if (key.empty() || !GetContaner(obj, host)) return defaultValue;
         try {
-            if (IsMissing(seter)) throw std::invalid_argument("UpdateData was given no seter");
+            if (IsMissing(seter)) Throw<std::invalid_argument>("UpdateData was given no seter");
             const Any* stored = Find(obj, host, key);
             const T value = seter(stored ? Read<T>(*stored) : defaultValue);
             AddData(obj, host, key, value);

@@ -1,4 +1,5 @@
 #include "framework/Util.h"
+#include "shared/core/Errors.h"
 
 #include <fstream>
 #include <random>
@@ -49,7 +50,7 @@ std::string Util::GetFilePathToWWWPath(const std::string& path) {
 
 std::string Util::GetFileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path);
+    if (!file) Throw<std::runtime_error>("cannot read " + path);
     const std::string text(std::istreambuf_iterator<char>(file), {});
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
         return FromUtf16(text.substr(2), text[0] == '\xFE');

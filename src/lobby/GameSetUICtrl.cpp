@@ -21,8 +21,6 @@
 namespace velmor {
 namespace {
 
-constexpr float ClosingSeconds = 0.4f;
-
 /// Gives the new value.
 bool Flip(bool PlayerGOD::*setting) {
     bool& value = PlayerGOD::w().*setting;
@@ -51,9 +49,7 @@ void GameSetUICtrl::AniClose(Action callBack) {
 
 void GameSetUICtrl::CloseUI(Action callback) {
     if (!NodeExtention::GetUIIsOpen(GetNode())) return;
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::GameSetUI, ClosingSeconds, true, true);
-    SchudleManger::I().Schudle(std::move(callback), ClosingSeconds);
+    SchudleManger::I().Schudle(std::move(callback), UIManager::I().CloseWindow(UITypeDefine::GameSetUI, _content));
 }
 
 void GameSetUICtrl::InitFBButtons() {

@@ -42,6 +42,26 @@ TEST_F(TipLayer, ADialogAnswersExactlyOnceAndDropsRequestsWhileShown) {
     EXPECT_EQ(TextOf("TipInfo"), "Again?");
 }
 
+TEST_F(TipLayer, AnAnsweredDialogAndAClosingRewardPopupLetTheNextTapThrough) {
+    const auto tapTheGear = [this] {
+        Wait(0.1f);
+        Tap("TopBar/Set");
+        EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::GameSetUI));
+        UIManager::I().Close(UITypeDefine::GameSetUI, true, true);
+    };
+    AppConst::Channel = GameChannel::Amazon;  // where an answered dialog fades
+    Tips().ShowAskWindow("Back To Lobby", "Are you sure?", Note('y'));
+    Wait(0.5f);
+    Tap("Buttons/Yes");
+    tapTheGear();
+    Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 3000}}, Note('a'), "Rewards");
+    Wait(0.6f);
+    Tap("RewadTip/Content/Ok");
+    tapTheGear();
+    Wait(2);
+    EXPECT_EQ(notes, "ya");
+}
+
 TEST_F(TipLayer, OnlyHidingVoidsAVeilsTimeOut) {
     Tips().ShowLoading(true, Note('x'), 1);
     Tips().ShowLoading(false);

@@ -33,7 +33,7 @@ TEST_F(Tutorial, DecliningFinishesAllButTheStepsThatCannotBeSkipped) {
 TEST_F(Tutorial, OnlyTheFirstAnswerToTheQuestionCounts) {
     Open(7);
     Tap("7/Content/Yes");
-    Tap("7/Content/No");
+    Tap(CenterOf(*Find("7/Content/No")));
     Wait(1);
     EXPECT_THAT(host->heard, testing::ElementsAre("start 7", "end 7"));
     EXPECT_TRUE(TouristGuideManager::IsFinished(7));

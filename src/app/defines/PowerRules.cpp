@@ -1,4 +1,5 @@
 #include "app/defines/PowerRules.h"
+#include "shared/core/Errors.h"
 
 #include "app/defines/PowerGroups.h"
 #include "shared/math/RandomHelper.h"
@@ -11,7 +12,7 @@ bool Holds(const std::vector<ItemType>& kinds, ItemType kind) {
 }
 
 std::vector<ToolsItem> Spread(std::vector<ItemType> kinds, int count) {
-    if (kinds.empty()) throw std::invalid_argument("There is no group of power-ups to spread over");
+    if (kinds.empty()) Throw<std::invalid_argument>("There is no group of power-ups to spread over");
     RandomHelper::Confuse(kinds);
     const int kindCount = SizeOf(kinds);
     std::vector<ToolsItem> items;

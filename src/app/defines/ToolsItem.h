@@ -40,7 +40,7 @@ struct ToolsItem {
     template <class T>
     CTuple<T, int> To() const {
         if (const T* type = std::get_if<T>(&Type)) return {*type, Count};
-        throw InvalidCastError("The item's kind is no " + TypeName(typeid(T)));
+        Throw<InvalidCastError>("The item's kind is no " + TypeName(typeid(T)));
     }
 
     bool operator==(const ToolsItem&) const = default;

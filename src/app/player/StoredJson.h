@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <fmt/core.h>
 
 #include <functional>
@@ -77,13 +79,13 @@ private:
     static T DecodeWhole(const std::string& text) {
         const Any json = JsonText::Parse(text);
         if constexpr (DescribedRecord<T>) {
-            if (!json.HasValue()) throw JsonError("no record is stored");
+            if (!json.HasValue()) Throw<JsonError>("no record is stored");
             const T blank{};
             bool namesAMember = false;
             ForEachField(blank, [&](std::string_view name, const auto&) {
                 namesAMember = namesAMember || JsonMapping::FindMember(json, name);
             });
-            if (!namesAMember) throw JsonError("none of the record's members is stored");
+            if (!namesAMember) Throw<JsonError>("none of the record's members is stored");
         }
         return ReadAll<T>(json);
     }
@@ -111,7 +113,7 @@ private:
                 }
                 for (const auto& [known, unused] : *read.Peek<AnyMap>()) {
                     if (!JsonMapping::FindMember(stored, known) && OneByteApart(name, known))
-                        throw JsonError(fmt::format("\"{}\" is stored in place of \"{}\"", name, known));
+                        Throw<JsonError>(fmt::format("\"{}\" is stored in place of \"{}\"", name, known));
                 }
             }
         } else if (const auto* items = stored.Peek<AnyList>(); items && read.Is<AnyList>()) {

@@ -1,4 +1,5 @@
 #include "app/shell/Game.h"
+#include "shared/core/Errors.h"
 
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ void Game::PrepareDataFolder(const GameOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK | X_OK) != 0)
-        throw std::runtime_error("cannot write to the data folder " + folder);
+        Throw<std::runtime_error>("cannot write to the data folder " + folder);
 }
 
 Game::Game(const GameOptions& options) {

@@ -1,4 +1,5 @@
 #include "bingo/engine/QVPCD.h"
+#include "shared/core/Errors.h"
 
 #include <limits>
 #include <stdexcept>
@@ -21,7 +22,7 @@ namespace {
 /// Power-ups are counted in `int`s; a count beyond them is a mistake, not a grant to cut short.
 int PowerCount(std::int64_t count) {
     if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
-        throw std::out_of_range("too many power-ups to grant at once: " + std::to_string(count));
+        Throw<std::out_of_range>("too many power-ups to grant at once: " + std::to_string(count));
     return static_cast<int>(count);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/net/MsgPackerBase.h"
+#include "shared/core/Errors.h"
 
 #include "framework/storage/ByteBuffer.h"
 #include "shared/io/CompressHelper.h"
@@ -35,7 +36,7 @@ MsgBase MsgPackerBase::UnPack(ByteView data) const {
 }
 
 void MsgPackerBase::ExpectUsable() const {
-    if (IsDispose) throw std::logic_error("the packer is disposed");
+    if (IsDispose) Throw<std::logic_error>("the packer is disposed");
 }
 
 }  // namespace velmor

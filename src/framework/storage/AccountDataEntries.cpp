@@ -3,6 +3,7 @@
 #include "framework/CLoger.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/AccountState.h"
+#include "shared/core/Errors.h"
 #include "shared/time/DateTime.h"
 
 namespace velmor {
@@ -30,7 +31,8 @@ void Set(const std::string& key, T value, bool immediately) {
     // Once stored, an entry that the file cannot hold would make every later write fail.
     std::size_t longest = key.size();
     if constexpr (!std::is_arithmetic_v<T>) longest = std::max(longest, value.size());
-    if (longest > ByteBuffer::LongestBlock) throw std::length_error("too long for the save file: " + key.substr(0, 80));
+    if (longest > ByteBuffer::LongestBlock)
+        Throw<std::length_error>("too long for the save file: " + key.substr(0, 80));
     Entries()[key].data = std::move(value);
     Use(key);
     AccountDataManager::SaveData(immediately);
@@ -57,7 +59,7 @@ std::optional<T> GetBackup(const std::string& key) {
 template <class T>
 T GetNumber(const std::string& key, T defaultValue) {
     if (const auto number = Get<T>(key, defaultValue)) return *number;
-    throw InvalidCastError(fmt::format("the entry \"{}\" is of another kind", key));
+    Throw<InvalidCastError>(fmt::format("the entry \"{}\" is of another kind", key));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "framework/storage/ByteBuffer.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +19,7 @@ void ByteBuffer::WriteString(std::string_view text) {
 }
 
 void ByteBuffer::WriteBytes(ByteView block) {
-    if (block.size() > LongestBlock) throw std::length_error("a text or block holds at most 65535 bytes");
+    if (block.size() > LongestBlock) Throw<std::length_error>("a text or block holds at most 65535 bytes");
     WriteShort(static_cast<std::uint16_t>(block.size()));
     std::ranges::copy(block, Claim(block.size()).begin());
 }
@@ -76,11 +77,12 @@ void ByteBuffer::Close() {
 
 void ByteBuffer::Expect(Mode mode) const {
     ExpectOpen();
-    if (_mode != mode) throw std::logic_error(_mode == Mode::Read ? "the buffer only reads" : "the buffer only writes");
+    if (_mode != mode)
+        Throw<std::logic_error>(_mode == Mode::Read ? "the buffer only reads" : "the buffer only writes");
 }
 
 void ByteBuffer::ExpectOpen() const {
-    if (_mode == Mode::Closed) throw std::logic_error("the buffer is closed");
+    if (_mode == Mode::Closed) Throw<std::logic_error>("the buffer is closed");
 }
 
 void ByteBuffer::WriteNumber(std::uint64_t value, std::size_t width) {

@@ -1,4 +1,5 @@
 #include "framework/storage/CanSaveEventManager.h"
+#include "shared/core/Errors.h"
 
 #include "framework/SchudleManger.h"
 #include "framework/storage/AccountDataManager.h"
@@ -26,9 +27,9 @@ void ReadQueue(const Bytes& bytes, Queue& queue) {
     ByteBuffer buffer(bytes);
     queue.lastId = buffer.ReadInt();
     for (int left = buffer.ReadInt(); left > 0; --left) queue.events.push_back(CanSaveEventItem::Read(buffer));
-    if (buffer.readPos() != buffer.dataLength()) throw std::length_error("bytes are left behind the last event");
+    if (buffer.readPos() != buffer.dataLength()) Throw<std::length_error>("bytes are left behind the last event");
     const auto isAbove = [&](const CanSaveEventItem& event) { return event.id > queue.lastId; };
-    if (std::ranges::any_of(queue.events, isAbove)) throw std::out_of_range("an event's id was never given out");
+    if (std::ranges::any_of(queue.events, isAbove)) Throw<std::out_of_range>("an event's id was never given out");
 }
 
 /// The last id given out, which no damage may lower, for ids are never reused.

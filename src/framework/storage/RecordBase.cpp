@@ -1,4 +1,5 @@
 #include "framework/storage/RecordBase.h"
+#include "shared/core/Errors.h"
 
 #include "shared/text/StringHelper.h"
 
@@ -7,7 +8,7 @@ namespace velmor {
 void RecordBase::ReadLine(ByteBuffer& buffer) {
     const std::string text = buffer.ReadWholeString();
     const auto ticks = StringHelper::TryParse<std::int64_t>(text);
-    if (!ticks) throw std::invalid_argument("a record's time is no number: " + text);
+    if (!ticks) Throw<std::invalid_argument>("a record's time is no number: " + text);
     time = DateTime(*ticks);
 }
 

@@ -8,7 +8,7 @@ namespace {
 template <class T>
 const T& As(const TypedValue& data) {
     if (const T* value = std::get_if<T>(&data)) return *value;
-    throw InvalidCastError("the value does not match its tag");
+    Throw<InvalidCastError>("the value does not match its tag");
 }
 
 }  // namespace

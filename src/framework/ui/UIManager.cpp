@@ -5,6 +5,7 @@
 #include "framework/res/ResourceManager.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/StageFrame.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
@@ -20,6 +21,16 @@ Ref<Camera> CameraNamed(std::string_view name) {
     }
     return {};
 }
+
+/// On a screen whose close has begun.
+class LettingTapsThrough : public Component {
+public:
+    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
+
+    void ModifyDrawState(DrawState& state) const override { state.catchesPointer &= !letsThrough; }
+
+    bool letsThrough = true;
+};
 
 const UIGameAsset* AsScreenAddress(const GameAssetPtr& asset) {
     return dynamic_cast<const UIGameAsset*>(asset.get());
@@ -73,6 +84,9 @@ void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, Ope
         item->parent = parent;
         ShowUI(item);
     };
+    // One on its way out goes now: shown again, it would still vanish when its close came.
+    if (const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset)); item && item->closing)
+        FinishClosing(asset, item->instance);
     // A faulty template throws; to the opener it is as missing.
     if (!Guarded([&] { LoadTemplateItem<UIItem>(asset, {this, show}, isSpecilUI); })) onNotMade();
 }
@@ -124,6 +138,7 @@ void UIManager::ShowUI(const UIItemPtr& item) {
     UpdateUIRenderIndex(item);
     UpdateNowMajorUIAndNowUI();
     NodeExtention::SetUIIsOpen(screen, true);
+    LetTapsThrough(screen, false);
 
     const auto isOfType = [&](const auto& component) { return item->type->isKind(*component); };
     if (item->type && std::ranges::none_of(screen->Components(), isOfType)) screen->Add(*item->type);
@@ -141,11 +156,35 @@ void UIManager::Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyA
 }
 
 void UIManager::DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb) {
-    const Ref<Node> screen = GetUI(asset);
+    const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset));
+    const Ref<Node> screen = item ? item->instance : nullptr;
     if (!NodeExtention::GetUIIsOpen(screen)) return;
     NodeExtention::SetUIIsOpen(screen, false);
+    LetTapsThrough(screen);
+    item->closing = {isDestroy, isDestroyAb};
     NodeExtention::ExecuteWillCloseCallback(screen);
-    SchudleManger::I().Schudle({this, [=, this] { Close(asset, isDestroy, isDestroyAb); }}, time);
+    SchudleManger::I().Schudle({this, [=, this] { FinishClosing(asset, screen); }}, time);
+}
+
+float UIManager::CloseWindow(const GameAssetPtr& window, const Ref<ClipPlayer>& clip, float wait) {
+    const float seconds = wait + (clip ? clip->Length() : 0);
+    if (!NodeExtention::GetUIIsOpen(GetUI(window))) return seconds;
+    DelayColse(window, seconds, true, true);
+    const auto playBackwards = [clip] {
+        if (clip) clip->PlayBackwards();
+    };
+    const Action playOut{this, playBackwards};
+    wait > 0 ? SchudleManger::I().Schudle(playOut, wait) : playOut();
+    return seconds;
+}
+
+void UIManager::LetTapsThrough(const Ref<Node>& screen, bool letThrough) {
+    if (!screen) return;
+    if (const Ref<LettingTapsThrough> closing = screen->Get<LettingTapsThrough>()) {
+        closing->letsThrough = letThrough;
+    } else if (letThrough) {
+        screen->Add<LettingTapsThrough>();
+    }
 }
 
 void UIManager::CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb) {
@@ -175,6 +214,7 @@ void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy
 
 void UIManager::CloseUI(UIItemPtr item) {
     if (!item) return;
+    item->closing.reset();
     RemoveOpenUI(item);
     UpdateNowMajorUIAndNowUI();
     UpdateRenderIndexs();
@@ -243,9 +283,17 @@ UIManager::UIItemPtr UIManager::FindOpen(const GameAssetPtr& asset, const Ref<No
     return found == _openUiList.end() ? nullptr : *found;
 }
 
+void UIManager::FinishClosing(const GameAssetPtr& asset, const Ref<Node>& screen) {
+    const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset));
+    if (!item || !item->closing || item->instance != screen) return;
+    const auto [isDestroy, isDestroyAb] = *item->closing;
+    Close(asset, isDestroy, isDestroyAb);
+}
+
 void UIManager::CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen) {
     if (NodeExtention::GetUIIsOpen(screen)) {
         NodeExtention::SetUIIsOpen(screen, false);
+        LetTapsThrough(screen);
         NodeExtention::ExecuteWillCloseCallback(screen);
     }
     Close(asset, true, true);

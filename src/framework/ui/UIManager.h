@@ -5,6 +5,7 @@
 namespace velmor {
 
 class Camera;
+class ClipPlayer;
 
 /// Opens, stacks and closes the screens. Each open screen gets a band of sorting orders above those opened earlier.
 /// The destroy flags mean what they do for `TemplateCache`.
@@ -22,6 +23,8 @@ public:
         int lowestBase = 0;
         /// Those of `OpenUIThen`, which its next close takes and runs once the screen has gone.
         std::vector<Action> whenClosed;
+        /// The destroy flags of the delayed close under way, while one is.
+        std::optional<std::pair<bool, bool>> closing;
     };
     using UIItemPtr = std::shared_ptr<UIItem>;
 
@@ -51,8 +54,16 @@ public:
     void ShowUI(const UIItemPtr& item);
 
     void Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb);
-    /// Marks the screen closed now, and closes it after `time` seconds, even if it is opened again meanwhile.
+    /// Marks the screen closed now, and closes it after `time` seconds. From now on it takes no tap: what it shows as
+    /// it goes lets taps through to what lies beneath. Opened again meanwhile, it closes at once and opens afresh.
     void DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb);
+    /// How a window closes itself: at once it is marked closed and takes no tap, after `wait` seconds its opening
+    /// clip plays backwards, and once the clip has run the window is closed and destroyed. One without the clip goes
+    /// after `wait`; one that is not open is left alone. Gives the seconds until it goes.
+    float CloseWindow(const GameAssetPtr& window, const Ref<ClipPlayer>& clip, float wait = 0);
+    /// Nothing of the screen catches the pointer until it is shown again; an overlay that the tip layer hides and
+    /// shows again without the screen manager says when it takes taps again.
+    static void LetTapsThrough(const Ref<Node>& screen, bool letThrough = true);
     void CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb);
     void CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb);
     /// The close steps alone: the callbacks of `OpenUIThen` wait for the operations above.
@@ -83,6 +94,8 @@ public:
 
 private:
     UIItemPtr FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const;
+    /// Ends the delayed close of that instance, unless it has ended already.
+    void FinishClosing(const GameAssetPtr& asset, const Ref<Node>& screen);
     /// Closes and destroys a window that was left half made, as a delayed close would.
     void CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen);
     void CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen);

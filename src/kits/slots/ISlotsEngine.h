@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include "kits/slots/SpinResult.h"
 
 namespace velmor {
@@ -89,7 +91,7 @@ private:
     template <class Entry>
     static void AddByKey(OrderedMap<std::string, Entry>& map, const Entry& entry) {
         const std::string key = Require(entry).Key();
-        if (!map.emplace(key, entry).second) throw std::invalid_argument("the key is taken: " + key);
+        if (!map.emplace(key, entry).second) Throw<std::invalid_argument>("the key is taken: " + key);
     }
 };
 

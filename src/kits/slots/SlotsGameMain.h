@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <array>
 #include <cmath>
 
@@ -32,7 +34,7 @@ public:
     /// Chooses the bet that comes nearest to letting the chips last a hundred spins.
     virtual void InitLineBets(std::int64_t playerChips, int lineCount) {
         if (LineBetList.empty()) return;
-        if (lineCount < 1) throw std::invalid_argument("a bet needs at least one line");
+        if (lineCount < 1) Throw<std::invalid_argument>("a bet needs at least one line");
         const std::int64_t even = playerChips / lineCount / 100;
         const std::int64_t target = std::min(std::max(even, LineBetList.front()), LineBetList.back());
         const auto distance = [=](std::int64_t bet) { return std::abs(static_cast<float>(bet - target)); };

@@ -45,8 +45,7 @@ void AdEarnUICtrl::OnWatchClick() {
 
 void AdEarnUICtrl::OnCloseClick() {
     if (std::exchange(_closing, true)) return;
-    AnimationExtension::ReserverPlay(_content->Get<ClipPlayer>());
-    UIManager::I().DelayColse(UITypeDefine::AdEarnUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::AdEarnUI, _content->Get<ClipPlayer>());
 }
 
 void AdEarnUICtrl::InitIcons() const {

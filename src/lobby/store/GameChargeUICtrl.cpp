@@ -42,8 +42,7 @@ void GameChargeUICtrl::OnUpdate() {
 
 void GameChargeUICtrl::OnCloseButtonClick() {
     if (std::exchange(_closing, true)) return;
-    AnimationExtension::ReserverPlay(_content->Get<ClipPlayer>());
-    UIManager::I().DelayColse(UITypeDefine::GameChargeUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::GameChargeUI, _content->Get<ClipPlayer>());
 }
 
 void GameChargeUICtrl::ShowTab() const {

@@ -24,7 +24,7 @@ namespace {
 constexpr int bounsLevelBase = 20;  // coins for each player level
 constexpr float PartSeconds = 0.3f;
 constexpr float CountSeconds = 1;
-constexpr float CloseSeconds = 0.4f;
+constexpr float FlightSeconds = 0.5f;  // before the window begins to fade
 
 int LevelBonus() {
     return bounsLevelBase * PlayerGD::r().PlayerLevel;
@@ -122,11 +122,8 @@ void DailyBounsUICtrl::OnCollectButtonClick() {
     TopBarCtrl::FlyCoin(_totalRewardsIcon->WorldPosition(), 5);
 
     _collected = true;
-    const auto close = [this] {
-        AnimationExtension::ReserverPlay(_content);
-        UIManager::I().DelayColse(UITypeDefine::DailyBounsUI, CloseSeconds, true, true);
-    };
-    SchudleManger::I().Schudle({this, close}, 0.5f);
+    // The collect ends the window: it takes no tap while the coins fly, and then it goes.
+    UIManager::I().CloseWindow(UITypeDefine::DailyBounsUI, _content, FlightSeconds);
 }
 
 }  // namespace velmor

@@ -122,8 +122,7 @@ void ProfileUICtrl::UpdateUIBySelect() {
 }
 
 void ProfileUICtrl::OnCloseClick() {
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::ProfileUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::ProfileUI, _content);
 }
 
 }  // namespace velmor

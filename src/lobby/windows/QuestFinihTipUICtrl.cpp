@@ -15,8 +15,6 @@
 namespace velmor {
 namespace {
 
-constexpr float CloseSeconds = 0.4f;
-
 DateTime PlayerGOD::*ShareTimeOf(const GameTaskConfig& quest) {
     return quest.groupBy == QuestGroupType::Daily ? &PlayerGOD::ShareDailyTime : &PlayerGOD::ShareWeeklyTime;
 }
@@ -65,14 +63,13 @@ void QuestFinihTipUICtrl::DoCollectReward(bool isShare) {
     QVPCD::ChangeItemData(quest.rewardType, quest.rewardCount, 1, true);
     QVTopBarCtrl::FlyObj(quest.rewardType, quest.rewardCount, rewrdItemIc.icon->GetNode()->WorldPosition());
 
-    if (!TopBarCtrl::I()) return CloseUI(isShare);
-    SchudleManger::I().Schudle({this, [this, isShare] { CloseUI(isShare); }}, 1);
+    // With a bar for them to fly to, the window waits for the icons, taking no tap meanwhile.
+    CloseUI(isShare, TopBarCtrl::I() ? 1 : 0);
 }
 
-void QuestFinihTipUICtrl::CloseUI(bool isShare) {
+void QuestFinihTipUICtrl::CloseUI(bool isShare, float wait) {
     if (_isShare) *_isShare = isShare;
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::QuestFinihTipUI, CloseSeconds, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::QuestFinihTipUI, _content, wait);
 }
 
 }  // namespace velmor

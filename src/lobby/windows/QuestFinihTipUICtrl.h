@@ -51,7 +51,7 @@ private:
 
     const GameTaskConfig& Quest() const { return Require(finishTask->A); }
     void DoCollectReward(bool isShare);
-    void CloseUI(bool isShare);
+    void CloseUI(bool isShare, float wait = 0);
 
     GameTaskMananger::FinishedQuest finishTask = nullptr;
     std::shared_ptr<bool> _isShare;  // the answer, which the opener gets when the popup has gone

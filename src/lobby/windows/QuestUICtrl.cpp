@@ -88,8 +88,7 @@ void QuestUICtrl::OnClickReceive(const Ref<Node>& row, const GameTaskConfig& que
 }
 
 void QuestUICtrl::OnCloseButtonClick() {
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::QuestUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::QuestUI, _content);
 }
 
 }  // namespace velmor

@@ -128,8 +128,7 @@ void RankUICtrl::ShowPlayer(const std::shared_ptr<RankItem_IC>& row) {
 }
 
 void RankUICtrl::OnCloseButtonClick() {
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::RankUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::RankUI, _content);
 }
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #include "platform/anim/ClipPlayer.h"
 
+#include <cmath>
+
 namespace velmor {
 
 ClipState* ClipPlayer::State(std::string_view name) {
@@ -22,6 +24,14 @@ bool ClipPlayer::Play(std::string_view name) {
     played->enabled = true;
     Sample();
     return true;
+}
+
+bool ClipPlayer::PlayBackwards(std::string_view name, float speed) {
+    ClipState* state = State(name);
+    if (!state) return false;
+    state->speed = -std::abs(speed);
+    state->time = state->Length();
+    return Play(name);
 }
 
 void ClipPlayer::Stop(std::string_view name) {

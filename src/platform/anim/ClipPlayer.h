@@ -30,6 +30,8 @@ public:
     /// Stops the others and plays the clip from its state's time, at its state's speed. It is posed at once.
     /// False when there is no such clip.
     bool Play(std::string_view name = "");
+    /// Plays the clip from its end back to its start, at `speed` whatever its sign. False when there is no such clip.
+    bool PlayBackwards(std::string_view name = "", float speed = 1);
     /// Stopping winds the time back but leaves the pose.
     void Stop(std::string_view name);
     void StopAll();

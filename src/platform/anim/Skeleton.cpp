@@ -1,4 +1,5 @@
 #include "platform/anim/Skeleton.h"
+#include "shared/core/Errors.h"
 
 #include "platform/scene/Scene.h"
 
@@ -6,7 +7,7 @@ namespace velmor {
 
 Ref<TrackEntry> Skeleton::SetAnimation(int track, std::string_view name, bool loop) {
     const Clip* animation = FindClip(name);
-    if (!animation) throw std::invalid_argument(OwnNode().Path() + " has no animation \"" + std::string(name) + "\"");
+    if (!animation) Throw<std::invalid_argument>(OwnNode().Path() + " has no animation \"" + std::string(name) + "\"");
     const auto entry = std::make_shared<TrackEntry>(*animation, loop);
     entry->mixDuration = defaultMix;
 

@@ -1,4 +1,5 @@
 #include "platform/anim/TweenPlayer.h"
+#include "shared/core/Errors.h"
 
 #include "platform/scene/Scene.h"
 
@@ -15,7 +16,7 @@ TweenPlayer& TweenPlayer::Current() {
 std::shared_ptr<Tween> TweenPlayer::Release(const Tween& tween) {
     const auto place =
         std::find_if(_tweens.rbegin(), _tweens.rend(), [&](const auto& each) { return each.get() == &tween; });
-    if (place == _tweens.rend()) throw std::logic_error("the tween is part of a sequence already");
+    if (place == _tweens.rend()) Throw<std::logic_error>("the tween is part of a sequence already");
     std::shared_ptr<Tween> released = *place;
     _tweens.erase(std::next(place).base());
     return released;

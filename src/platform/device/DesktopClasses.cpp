@@ -1,4 +1,5 @@
 #include "platform/device/DesktopClasses.h"
+#include "shared/core/Errors.h"
 
 #include <random>
 
@@ -130,7 +131,7 @@ BridgeClassPtr MakeDesktopCrashHandler() {
         crashFile = fs::path(TextAt(a, 0)) / "crash.log";
         if (!usualEnd) usualEnd = std::set_terminate(ReportCrash);
     });
-    handler->Define("crashTest", [](Arguments a) { throw std::runtime_error(TextAt(a, 0)); });
+    handler->Define("crashTest", [](Arguments a) { Throw<std::runtime_error>(TextAt(a, 0)); });
     return handler;
 }
 

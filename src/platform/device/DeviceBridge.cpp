@@ -1,4 +1,5 @@
 #include "platform/device/DeviceBridge.h"
+#include "shared/core/Errors.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,7 @@ private:
 
 Any TableBridgeClass::Call(const std::string& method, const BridgeArguments& arguments) {
     const auto found = _methods.find(method);
-    if (found == _methods.end()) throw std::runtime_error("the device class has no method " + method);
+    if (found == _methods.end()) Throw<std::runtime_error>("the device class has no method " + method);
     return found->second(arguments);
 }
 
@@ -49,7 +50,7 @@ void DeviceBridge::Register(const std::string& className, BridgeClassPtr deviceC
 
 BridgeClassPtr DeviceBridge::Open(const std::string& className) {
     const auto found = DeviceInfo::Current().IsAndroid() ? classes.find(className) : classes.end();
-    if (found == classes.end() || !found->second) throw std::runtime_error("this device has no class " + className);
+    if (found == classes.end() || !found->second) Throw<std::runtime_error>("this device has no class " + className);
     return found->second;
 }
 

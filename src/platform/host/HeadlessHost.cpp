@@ -1,4 +1,5 @@
 #include "platform/host/HeadlessHost.h"
+#include "shared/core/Errors.h"
 
 #include <fmt/core.h>
 
@@ -68,13 +69,13 @@ Ref<Node> HeadlessHost::TryFind(std::string_view path) const {
 
 Ref<Node> HeadlessHost::Find(std::string_view path) const {
     const Ref<Node> node = TryFind(path);
-    if (!node) throw std::runtime_error(fmt::format("no active node ends in \"{}\"", path));
+    if (!node) Throw<std::runtime_error>(fmt::format("no active node ends in \"{}\"", path));
     return node;
 }
 
 std::string HeadlessHost::TextOf(std::string_view path) const {
     const Ref<Text> text = Find(path)->GetBelow<Text>();
-    if (!text) throw std::runtime_error(fmt::format("\"{}\" shows no text", path));
+    if (!text) Throw<std::runtime_error>(fmt::format("\"{}\" shows no text", path));
     return text->GetText();
 }
 
@@ -136,7 +137,7 @@ void HeadlessHost::Shoot(const std::filesystem::path& file) const {
     const Bytes png = SoftwareRenderer::CaptureScreen().EncodePng();
     std::ofstream out(file, std::ios::binary);
     if (!out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush()) {
-        throw std::runtime_error("cannot write " + file.string());
+        Throw<std::runtime_error>("cannot write " + file.string());
     }
 }
 

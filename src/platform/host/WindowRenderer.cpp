@@ -1,4 +1,5 @@
 #include "platform/host/WindowRenderer.h"
+#include "shared/core/Errors.h"
 
 #include <SDL.h>
 
@@ -20,7 +21,8 @@ struct VideoSystem {
         // Left to choose, the library would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_DEFAULT);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open a window on");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Throw<std::runtime_error>("there is no display to open a window on");
     }
     ~VideoSystem() { SDL_Quit(); }
 };
@@ -65,7 +67,7 @@ WindowRenderer::WindowRenderer(const std::string& title, Vec2 size) : _device(st
                                            static_cast<int>(size.x), static_cast<int>(size.y),
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_device->window) _device->renderer.reset(SDL_CreateRenderer(_device->window.get(), -1, 0));
-    if (!_device->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!_device->renderer) Throw<std::runtime_error>(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(_device->window.get(), 480, 270);
     if (SDL_SetRenderDrawBlendMode(_device->renderer.get(), PremultipliedBlending()) != 0) _device->fallback.emplace();
 }

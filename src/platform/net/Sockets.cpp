@@ -1,4 +1,5 @@
 #include "platform/net/Sockets.h"
+#include "shared/core/Errors.h"
 
 #include <utility>
 // Asio needs <utility> first.
@@ -20,7 +21,7 @@ using asio::ip::udp;
 using ErrorCode = boost::system::error_code;
 
 std::uint16_t CheckedPort(int port) {
-    if (port < 0 || port > 65535) throw std::out_of_range("no such port: " + std::to_string(port));
+    if (port < 0 || port > 65535) Throw<std::out_of_range>("no such port: " + std::to_string(port));
     return static_cast<std::uint16_t>(port);
 }
 
@@ -153,7 +154,7 @@ void TcpConnection::Write(Bytes data) {
 void TcpConnection::WriteAndWait(Bytes data, int timeoutMilliseconds) {
     std::future<void> left = _session->Write(std::move(data));
     if (left.wait_for(std::chrono::milliseconds(timeoutMilliseconds)) != std::future_status::ready) {
-        throw std::runtime_error("the write timed out");
+        Throw<std::runtime_error>("the write timed out");
     }
     left.get();
 }

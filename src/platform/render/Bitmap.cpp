@@ -1,4 +1,5 @@
 #include "platform/render/Bitmap.h"
+#include "shared/core/Errors.h"
 
 #include <SDL_image.h>
 
@@ -32,7 +33,7 @@ Bytes Encode(Bitmap bitmap, Save save) {
                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
     Bytes data(bitmap.pixels.size() * 5 + 4096);  // more than any encoding needs
     const CHandle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(data.data(), static_cast<int>(data.size())));
-    if (!surface || save(surface.get(), stream.get()) != 0) throw std::runtime_error(SDL_GetError());
+    if (!surface || save(surface.get(), stream.get()) != 0) Throw<std::runtime_error>(SDL_GetError());
     data.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
     return data;
 }

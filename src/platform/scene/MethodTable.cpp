@@ -1,4 +1,5 @@
 #include "platform/scene/MethodTable.h"
+#include "shared/core/Errors.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +22,7 @@ Callback<void(const Any&)> MethodTable::Find(Node& node, const std::string& name
 void MethodCall::Invoke() const {
     if (!target) return;
     const auto call = MethodTable::Find(*target, method);
-    if (!call) throw MissingObjectError(fmt::format("{} has no method \"{}\"", target->Path(), method));
+    if (!call) Throw<MissingObjectError>(fmt::format("{} has no method \"{}\"", target->Path(), method));
     call(number ? Any(*number) : text ? Any(*text) : flag ? Any(*flag) : Any(object));
 }
 

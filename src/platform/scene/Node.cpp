@@ -1,6 +1,7 @@
 // The tree, the components and the life of a node. Its geometry is in NodePlacement.cpp.
 
 #include "platform/scene/Node.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 
@@ -122,7 +123,7 @@ Ref<Node> Node::Parent() const {
 void Node::SetParent(const Ref<Node>& parent, Keep keep) {
     Node& newParent = ParentOrTop(parent);
     if (&newParent == _parent || IsDestroyed()) return;
-    if (newParent.IsInside(*this)) throw std::invalid_argument(Path() + " cannot become its own descendant");
+    if (newParent.IsInside(*this)) Throw<std::invalid_argument>(Path() + " cannot become its own descendant");
 
     const Affine world = WorldTransform();
     const Vec2 size = Size();

@@ -1,4 +1,5 @@
 #include "platform/scene/Scene.h"
+#include "shared/core/Errors.h"
 
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
@@ -21,7 +22,7 @@ Node* FindActiveBelow(const Node& parent, std::string_view name) {
 }  // namespace
 
 Scene::Scene() : _top(new Node("")), _shelf(new Node("")) {
-    if (current) throw std::logic_error("there is a scene already");
+    if (current) Throw<std::logic_error>("there is a scene already");
     current = this;
     _top->_activeInTree = true;
     _top->SetSize({});

@@ -1,4 +1,5 @@
 #include "shared/collections/Convert.h"
+#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <utility>
@@ -9,14 +10,14 @@ namespace velmor {
 namespace {
 
 [[noreturn]] void ThrowOverflow(const Any& value) {
-    throw std::overflow_error(value.ToString() + " is out of range");
+    Throw<std::overflow_error>(value.ToString() + " is out of range");
 }
 
 template <class Number>
 Number Parse(const Any& value) {
     // Every kind of number prints in a form that parses back exactly, so texts and numbers share one path.
     if (const auto number = StringHelper::TryParse<Number>(value.ToString())) return *number;
-    throw InvalidCastError(fmt::format("cannot convert {} '{}' to a number", value.FullTypeName(), value.ToString()));
+    Throw<InvalidCastError>(fmt::format("cannot convert {} '{}' to a number", value.FullTypeName(), value.ToString()));
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ bool Convert::ToBool(const Any& value) {
     const auto* text = value.Peek<std::string>();
     if (!text) return ToDouble(value) != 0;
     const std::string word = StringHelper::ToLower(StringHelper::Trim(*text));
-    if (word != "true" && word != "false") throw InvalidCastError(fmt::format("cannot convert '{}' to a flag", *text));
+    if (word != "true" && word != "false") Throw<InvalidCastError>(fmt::format("cannot convert '{}' to a flag", *text));
     return word == "true";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <algorithm>
 #include <list>
 #include <stdexcept>
@@ -59,7 +61,7 @@ public:
 private:
     template <class Iterator>
     Iterator Checked(Iterator entry) const {
-        if (entry == end()) throw std::out_of_range("the key is not in the map");
+        if (entry == end()) Throw<std::out_of_range>("the key is not in the map");
         return entry;
     }
 

@@ -1,4 +1,5 @@
 #include "shared/core/Any.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 
@@ -22,7 +23,8 @@ Object* Any::Pointee() const {
 }
 
 void Any::ThrowInvalidCast(const std::type_info& wanted) const {
-    throw InvalidCastError(fmt::format("cannot read {} as {}", HasValue() ? FullTypeName() : "none", TypeName(wanted)));
+    Throw<InvalidCastError>(
+        fmt::format("cannot read {} as {}", HasValue() ? FullTypeName() : "none", TypeName(wanted)));
 }
 
 }  // namespace velmor

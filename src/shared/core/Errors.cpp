@@ -15,12 +15,36 @@ std::string TypeName(const std::type_info& type) {
     return name;
 }
 
+namespace {
+
+std::string MissingObject(const std::type_info& pointerType) {
+    return fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType));
+}
+
+std::string BadIndex(long long index, long long size) {
+    return fmt::format("index {} is outside a list of {}", index, size);
+}
+
+}  // namespace
+
+const ThrowPlace* ThrowPlaceOf(const std::exception& error) {
+    return dynamic_cast<const ThrowPlace*>(&error);
+}
+
 void ThrowMissingObject(const std::type_info& pointerType) {
-    throw MissingObjectError(fmt::format("followed a {} whose target is absent or destroyed", TypeName(pointerType)));
+    throw MissingObjectError(MissingObject(pointerType));
+}
+
+void ThrowMissingObject(const std::type_info& pointerType, SourcePlace where) {
+    Throw<MissingObjectError>(MissingObject(pointerType), where);
 }
 
 void ThrowBadIndex(long long index, long long size) {
-    throw std::out_of_range(fmt::format("index {} is outside a list of {}", index, size));
+    throw std::out_of_range(BadIndex(index, size));
+}
+
+void ThrowBadIndex(long long index, long long size, SourcePlace where) {
+    Throw<std::out_of_range>(BadIndex(index, size), where);
 }
 
 }  // namespace velmor

@@ -29,8 +29,10 @@ void Faults::Record(std::string description) {
     if (faults.size() < MostFaultsKept) faults.push_back(std::move(description));
 }
 
-void Faults::Report(const std::exception& error, SourcePlace where) {
+void Faults::Report(const std::exception& error, SourcePlace guard) {
     Record(error);
+    const ThrowPlace* thrown = ThrowPlaceOf(error);
+    const SourcePlace where = thrown ? thrown->Where() : guard;
     LogSink::Write(LogType::Exception, DescribeException(error), fmt::format("{}:{}", where.file_name(), where.line()));
 }
 
@@ -40,7 +42,11 @@ std::vector<std::string> Faults::Take() {
 }
 
 std::string DescribeException(const std::exception& error) {
-    return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
+    const ThrowPlace* thrown = ThrowPlaceOf(error);
+    if (!thrown) return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
+    const SourcePlace where = thrown->Where();
+    return fmt::format("{}: {} (thrown in {}, {}:{})", TypeName(thrown->Kind()), error.what(), where.function_name(),
+                       where.file_name(), where.line());
 }
 
 }  // namespace velmor

@@ -1,11 +1,12 @@
 #include "shared/data/DataContanerBase.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 
 namespace velmor {
 
 void DataContanerBase::Add(std::string key, Any value) {
-    if (ContainsKey(key)) throw std::invalid_argument("A value named \"" + key + "\" has already been added");
+    if (ContainsKey(key)) Throw<std::invalid_argument>("A value named \"" + key + "\" has already been added");
     _named.emplace_back(std::move(key), std::move(value));
 }
 
@@ -20,7 +21,7 @@ void DataContanerBase::Set(std::string_view key, Any value) {
 
 const Any& DataContanerBase::Get(std::string_view key) const {
     if (const Any* value = Find(key)) return *value;
-    throw std::out_of_range("There is no value named \"" + std::string(key) + '"');
+    Throw<std::out_of_range>("There is no value named \"" + std::string(key) + '"');
 }
 
 const Any* DataContanerBase::Find(std::string_view key) const {

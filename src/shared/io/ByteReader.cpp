@@ -1,4 +1,5 @@
 #include "shared/io/ByteReader.h"
+#include "shared/core/Errors.h"
 
 #include <bit>
 #include <cstring>
@@ -87,12 +88,12 @@ void ByteReader::Close() {
 
 std::size_t ByteReader::ReadLength() {
     const int length = ReadInt();
-    if (length < 0) throw std::out_of_range(fmt::format("a stored length is negative: {}", length));
+    if (length < 0) Throw<std::out_of_range>(fmt::format("a stored length is negative: {}", length));
     return length;
 }
 
 ByteView ByteReader::Rest() const {
-    if (_closed) throw MissingObjectError("the reader is closed");
+    if (_closed) Throw<MissingObjectError>("the reader is closed");
     return ByteView(_data).subspan(_position);
 }
 

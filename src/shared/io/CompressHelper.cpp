@@ -1,4 +1,5 @@
 #include "shared/io/CompressHelper.h"
+#include "shared/core/Errors.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -29,7 +30,7 @@ Bytes Pump(z_stream& stream, ByteView input, int (*step)(z_stream*, int), int fl
         status = step(&stream, flush);
         if (status != Z_OK && status != Z_STREAM_END) {
             const char* reason = status == Z_BUF_ERROR ? "the data ends too early" : zError(status);
-            throw std::runtime_error(fmt::format("gzip: {}", stream.msg ? stream.msg : reason));
+            Throw<std::runtime_error>(fmt::format("gzip: {}", stream.msg ? stream.msg : reason));
         }
         output.insert(output.end(), chunk.begin(), chunk.end() - stream.avail_out);
     }

@@ -1,4 +1,5 @@
 #include <zip.h>
+#include "shared/core/Errors.h"
 
 #include <array>
 #include <fstream>
@@ -22,7 +23,7 @@ struct Freer {
 using Source = std::unique_ptr<zip_source_t, Freer<zip_source_free>>;
 
 [[noreturn]] void Fail(std::string_view reason) {
-    throw std::runtime_error(fmt::format("zip: {}", reason));
+    Throw<std::runtime_error>(fmt::format("zip: {}", reason));
 }
 
 Source Owned(zip_source_t* source) {

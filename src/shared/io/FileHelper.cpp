@@ -1,4 +1,5 @@
 #include "shared/io/FileHelper.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <fstream>
@@ -43,7 +44,7 @@ void FileHelper::CleanDirectory(const fs::path& dir) {
 
 void FileHelper::CopyDirectory(const fs::path& srcDir, const fs::path& tgtDir) {
     if (ComparablePath(tgtDir).starts_with(ComparablePath(srcDir)))
-        throw std::invalid_argument("父目录不能拷贝到子目录");
+        Throw<std::invalid_argument>("父目录不能拷贝到子目录");
     if (!fs::is_directory(srcDir)) return;
     fs::create_directories(tgtDir);
     fs::copy(srcDir, tgtDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -13,7 +15,7 @@ public:
     /// Named after `prefix`, with six random letters behind it.
     explicit ScratchFolder(const std::string& prefix)
         : _path(std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")) {
-        if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make " + _path);
+        if (!mkdtemp(_path.data())) Throw<std::runtime_error>("cannot make " + _path);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

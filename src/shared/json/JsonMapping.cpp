@@ -1,4 +1,5 @@
 #include "shared/json/JsonMapping.h"
+#include "shared/core/Errors.h"
 
 #include "shared/collections/Convert.h"
 #include "shared/text/StringHelper.h"
@@ -8,11 +9,11 @@ namespace {
 
 template <class T>
 T Converted(const Any& json, T (*convert)(const Any&)) {
-    if (!json.HasValue()) throw JsonError("expected a number or a flag, found null");
+    if (!json.HasValue()) Throw<JsonError>("expected a number or a flag, found null");
     try {
         return convert(json);
     } catch (const std::exception& error) {
-        throw JsonError(error.what());
+        Throw<JsonError>(error.what());
     }
 }
 
@@ -70,7 +71,7 @@ const AnyList& JsonMapping::Items(const Any& json) {
 
 void JsonMapping::ThrowMismatch(const Any& json, std::string_view wanted) {
     constexpr std::size_t ShownLength = 40;
-    throw JsonError(fmt::format("expected {}, found {}", wanted, JsonText::Write(json).substr(0, ShownLength)));
+    Throw<JsonError>(fmt::format("expected {}, found {}", wanted, JsonText::Write(json).substr(0, ShownLength)));
 }
 
 }  // namespace velmor

@@ -1,4 +1,5 @@
 #include "shared/json/JsonText.h"
+#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ Json FromUntyped(const Any& value) {
         json = value.As<DateTime>().ToIsoString();
     } else if (value.HasValue() && !TakeAsItIs<std::string, std::int64_t, bool, int, unsigned, std::vector<int>,
                                                std::vector<std::int64_t>, std::vector<std::string>>(value, json)) {
-        throw JsonError("an untyped " + value.FullTypeName() + " has no JSON form");
+        Throw<JsonError>("an untyped " + value.FullTypeName() + " has no JSON form");
     }
     return json;
 }
@@ -72,13 +73,13 @@ Json FromUntyped(const Any& value) {
 Any JsonText::Parse(std::string_view json) {
     if (StringHelper::Trim(json).empty()) return {};
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw JsonError("the JSON text is nested too deeply");
+        if (depth > MaxDepth) Throw<JsonError>("the JSON text is nested too deeply");
         return true;
     };
     try {
         return ToUntyped(Json::parse(json, limitDepth));
     } catch (const Json::exception& error) {
-        throw JsonError(error.what());
+        Throw<JsonError>(error.what());
     }
 }
 

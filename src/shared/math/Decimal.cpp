@@ -1,4 +1,5 @@
 #include "shared/math/Decimal.h"
+#include "shared/core/Errors.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -50,7 +51,7 @@ Decimal Rounded(const Wide& value, int scale) {
         const auto word = [&](int index) { return static_cast<std::uint32_t>(magnitude >> 32 * index & 0xFFFFFFFFu); };
         return Decimal::FromWords({word(0), word(1), word(2), kept << ScaleShift | (value < 0 ? SignBit : 0)});
     }
-    throw std::overflow_error("the number is too large for a decimal");
+    Throw<std::overflow_error>("the number is too large for a decimal");
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ Decimal::Decimal(std::int64_t whole) : Decimal(Rounded(whole, 0)) {}
 
 Decimal Decimal::FromWords(const Words& words) {
     if (ScaleOf(words) > MaxScale || (words[3] & ~(ScaleMask | SignBit)) != 0) {
-        throw std::invalid_argument("the bytes are no decimal number");
+        Throw<std::invalid_argument>("the bytes are no decimal number");
     }
     Decimal number;
     number._words = words;

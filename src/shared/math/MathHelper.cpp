@@ -1,4 +1,5 @@
 #include "shared/math/MathHelper.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,7 +62,7 @@ double MathHelper::StepProgress(const std::vector<double>& targets, double value
 }
 
 std::int64_t MathHelper::PositiveCircle(std::int64_t value, std::int64_t max) {
-    if (max <= 0) throw std::runtime_error("PositiveCircle max less than zero!");
+    if (max <= 0) Throw<std::runtime_error>("PositiveCircle max less than zero!");
     const std::int64_t remainder = value % max;
     return remainder < 0 ? remainder + max : remainder;
 }

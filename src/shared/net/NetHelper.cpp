@@ -1,4 +1,5 @@
 #include "shared/net/NetHelper.h"
+#include "shared/core/Errors.h"
 
 #include <netdb.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ std::vector<std::string> NetHelper::GetAddressIPs() {
     const addrinfo hints{.ai_socktype = SOCK_STREAM};
     addrinfo* first = nullptr;
     if (const int error = getaddrinfo(host, nullptr, &hints, &first)) {
-        throw std::runtime_error(fmt::format("cannot resolve '{}': {}", host, gai_strerror(error)));
+        Throw<std::runtime_error>(fmt::format("cannot resolve '{}': {}", host, gai_strerror(error)));
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> results(first, freeaddrinfo);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -105,7 +107,7 @@ public:
 
     /// Throws unless there are two arguments.
     virtual void Invoke(const std::vector<Any>& parmar) {
-        if (parmar.size() != 2) throw std::invalid_argument("a handler is called with an id and a payload");
+        if (parmar.size() != 2) Throw<std::invalid_argument>("a handler is called with an id and a payload");
         Invoke(parmar[0], parmar[1]);
     }
 

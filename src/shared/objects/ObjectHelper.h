@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/Errors.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -30,7 +32,7 @@ struct NamedMethod {
 private:
     template <class... Params, class F>
     static Any Apply(F function, const std::vector<Any>& arguments) {
-        if (arguments.size() != sizeof...(Params)) throw std::invalid_argument("wrong number of arguments");
+        if (arguments.size() != sizeof...(Params)) Throw<std::invalid_argument>("wrong number of arguments");
         [[maybe_unused]] auto next = arguments.begin();
         std::tuple<std::decay_t<Params>...> values{(next++)->As<std::decay_t<Params>>()...};
         if constexpr (std::is_void_v<decltype(std::apply(function, values))>) {
@@ -195,7 +197,7 @@ private:
             }
             field = value;
         } else {
-            throw InvalidCastError("the field " + std::string(name) + " has another type in the target");
+            Throw<InvalidCastError>("the field " + std::string(name) + " has another type in the target");
         }
     }
 

@@ -1,4 +1,5 @@
 #include "shared/tables/SheetReader.h"
+#include "shared/core/Errors.h"
 
 #include "shared/tables/ExcelTools.h"
 #include "shared/text/StringHelper.h"
@@ -12,7 +13,7 @@ constexpr int MaxDepth = 32;
 /// The field's one value, or its list of `count` values; none as soon as one of them is.
 Any ReadValues(const TableField& field, int count, auto readOne) {
     if (!field.isArray) return readOne();
-    if (count < 0) throw std::out_of_range(fmt::format("the count of {} is negative: {}", field.name, count));
+    if (count < 0) Throw<std::out_of_range>(fmt::format("the count of {} is negative: {}", field.name, count));
     AnyList values;
     while (SizeOf(values) < count) {
         if (!values.emplace_back(readOne()).HasValue()) return {};
@@ -69,7 +70,7 @@ Any SheetReader::ReadRowData(const std::string& typeName, const RuntimeType* row
 
 bool SheetReader::ReadField(Any& record, const RuntimeType& rowType, const TableField& field, int column, int depth) {
     if (field.name.empty() && field.type.empty()) {
-        throw std::runtime_error(fmt::format("child {} of the table {} lacks a name or a type", column, rowType.name));
+        Throw<std::runtime_error>(fmt::format("child {} of the table {} lacks a name or a type", column, rowType.name));
     }
     const RuntimeType::Field* target = rowType.FindField(field.name);
     if (!target) {

@@ -1,4 +1,5 @@
 #include "shared/tables/TableCompiler.h"
+#include "shared/core/Errors.h"
 
 #include <set>
 
@@ -17,7 +18,7 @@ using Cells = std::vector<std::string>;
 const Cells VerticalColumns{"key", "type", "value"};
 
 [[noreturn]] void Fail(const std::string& message) {
-    throw std::runtime_error(message);
+    Throw<std::runtime_error>(message);
 }
 
 Cells SplitCells(std::string_view line) {

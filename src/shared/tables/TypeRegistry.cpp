@@ -1,4 +1,5 @@
 #include "shared/tables/TypeRegistry.h"
+#include "shared/core/Errors.h"
 
 #include <map>
 
@@ -48,7 +49,7 @@ Any RuntimeType::ParseMember(std::string_view memberName) const {
     for (const auto& [each, value] : members) {
         if (StringHelper::EqualsIgnoreCase(each, StringHelper::Trim(memberName))) return value;
     }
-    throw std::invalid_argument(fmt::format("{} has no member '{}'", name, memberName));
+    Throw<std::invalid_argument>(fmt::format("{} has no member '{}'", name, memberName));
 }
 
 const RuntimeType* TypeRegistry::Find(const std::string& fullName) {
@@ -58,7 +59,7 @@ const RuntimeType* TypeRegistry::Find(const std::string& fullName) {
 
 const RuntimeType& TypeRegistry::Get(const std::string& fullName) {
     if (const RuntimeType* type = Find(fullName)) return *type;
-    throw std::invalid_argument(fmt::format("there is no type '{}'", fullName));
+    Throw<std::invalid_argument>(fmt::format("there is no type '{}'", fullName));
 }
 
 void TypeRegistry::Add(const std::string& fullName, const RuntimeType& type) {

@@ -1,4 +1,5 @@
 #include "shared/tasks/TaskQuence.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ std::vector<TaskQuence::Task>::iterator TaskQuence::Find(int id) {
 void TaskQuence::RunStep(int, const Any& action) {
     if (const auto* plain = action.Peek<Action>()) return (*plain)();
     if (const auto* withChain = action.Peek<TaskStep::ChainAction>()) return (*withChain)(*this);
-    throw std::logic_error("ExeTask Fail, use a executer!");
+    Throw<std::logic_error>("ExeTask Fail, use a executer!");
 }
 
 }  // namespace velmor

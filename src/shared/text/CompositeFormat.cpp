@@ -1,4 +1,5 @@
 #include "shared/text/CompositeFormat.h"
+#include "shared/core/Errors.h"
 
 #include <fmt/format.h>
 
@@ -144,9 +145,9 @@ std::string Standard(const Number& number, char letter, std::optional<int> count
         case 'G':
             if (count && !IsWhole(number)) return fmt::format("{:.{}g}", AsDouble(number), std::max(*count, 1));
             return std::visit([](auto n) { return fmt::format("{}", n); }, number);
-        default: throw std::invalid_argument(fmt::format("unknown number format '{}'", letter));
+        default: Throw<std::invalid_argument>(fmt::format("unknown number format '{}'", letter));
     }
-    throw std::invalid_argument(fmt::format("number format '{}' needs a whole number", letter));
+    Throw<std::invalid_argument>(fmt::format("number format '{}' needs a whole number", letter));
 }
 
 std::optional<int> CountOf(std::string_view text) {
@@ -163,7 +164,7 @@ int ReadInteger(std::string_view text, std::string_view format) {
     const bool negative = !text.empty() && text[0] == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
     const std::optional<int> value = CountOf(digits);
-    if (!value || *value < 0) throw std::invalid_argument(fmt::format("malformed format \"{}\"", format));
+    if (!value || *value < 0) Throw<std::invalid_argument>(fmt::format("malformed format \"{}\"", format));
     return negative ? -*value : *value;
 }
 
@@ -189,7 +190,7 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<A
                 ++i;
                 continue;
             }
-            throw std::invalid_argument(fmt::format("a lone '}}' in \"{}\"", format));
+            Throw<std::invalid_argument>(fmt::format("a lone '}}' in \"{}\"", format));
         }
         if (c != '{') {
             result += c;
@@ -201,7 +202,8 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<A
             continue;
         }
         const std::size_t close = format.find('}', i);
-        if (close == std::string_view::npos) throw std::invalid_argument(fmt::format("an open '{{' in \"{}\"", format));
+        if (close == std::string_view::npos)
+            Throw<std::invalid_argument>(fmt::format("an open '{{' in \"{}\"", format));
         const std::string_view item = format.substr(i + 1, close - i - 1);
         i = close;
 
@@ -212,7 +214,7 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<A
         const int index = ReadInteger(head.substr(0, comma), format);
         const int alignment = comma == std::string_view::npos ? 0 : ReadInteger(head.substr(comma + 1), format);
         if (index < 0 || index >= static_cast<int>(values.size())) {
-            throw std::invalid_argument(fmt::format("no value {} for \"{}\"", index, format));
+            Throw<std::invalid_argument>(fmt::format("no value {} for \"{}\"", index, format));
         }
 
         std::string text = FormatValue(values[index], numberFormat);

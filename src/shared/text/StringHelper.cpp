@@ -1,4 +1,5 @@
 #include "shared/text/StringHelper.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,12 +74,12 @@ std::string StringHelper::Replace(std::string_view text, std::string_view from, 
 }
 
 Bytes StringHelper::HexToBytes(std::string_view hexString) {
-    if (hexString.size() % 2 != 0) throw std::invalid_argument("The hexString length is odd number!");
+    if (hexString.size() % 2 != 0) Throw<std::invalid_argument>("The hexString length is odd number!");
     Bytes bytes(hexString.size() / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char* pair = &hexString[2 * i];
         if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2) {
-            throw std::invalid_argument(fmt::format("The hexString is illegal! pos:{}", Upper(*pair)));
+            Throw<std::invalid_argument>(fmt::format("The hexString is illegal! pos:{}", Upper(*pair)));
         }
     }
     return bytes;
@@ -98,7 +99,7 @@ bool StringHelper::HaveRepeat(std::string_view src) {
 
 int StringHelper::ELFhash(std::string_view str, int max) {
     if (str.empty()) return 0;
-    if (max <= 0) throw std::invalid_argument("the number of buckets must be positive");
+    if (max <= 0) Throw<std::invalid_argument>("the number of buckets must be positive");
     std::uint32_t hash = 0;
     for (const char16_t unit : ToUtf16(str)) {
         hash = (hash << 4) + unit;

@@ -1,4 +1,5 @@
 #include "shared/time/DateTime.h"
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +16,7 @@ namespace chrono = std::chrono;
 constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 
 [[noreturn]] void ThrowNoSuchDate() {
-    throw std::out_of_range("there is no such date or time");
+    Throw<std::out_of_range>("there is no such date or time");
 }
 
 chrono::year_month_day CalendarDate(std::int64_t ticks) {

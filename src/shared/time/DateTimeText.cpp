@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,7 +93,7 @@ private:
     }
 
     static void Expect(bool condition) {
-        if (!condition) throw std::out_of_range("the text spells no date");
+        if (!condition) Throw<std::out_of_range>("the text spells no date");
     }
 
     std::string_view _rest;

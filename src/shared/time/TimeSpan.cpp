@@ -1,4 +1,5 @@
 #include "shared/time/TimeSpan.h"
+#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +9,7 @@ namespace velmor {
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     constexpr double Limit = std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond;
-    if (!(std::abs(milliseconds) < Limit)) throw std::overflow_error("the time span is too long");
+    if (!(std::abs(milliseconds) < Limit)) Throw<std::overflow_error>("the time span is too long");
     return TimeSpan(std::llround(milliseconds) * TicksPerMillisecond);
 }
 

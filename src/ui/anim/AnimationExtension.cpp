@@ -23,11 +23,7 @@ void AnimationExtension::OrderPlay(const Ref<ClipPlayer>& animation, std::string
 }
 
 void AnimationExtension::ReserverPlay(const Ref<ClipPlayer>& animation, std::string_view clipName, float speed) {
-    ClipState* state = StateOf(animation, clipName);
-    if (!state) return;
-    state->speed = -std::abs(speed);
-    state->time = state->Length();
-    animation->Play(clipName);
+    if (animation) animation->PlayBackwards(clipName, speed);
 }
 
 void AnimationExtension::MyStop(const Ref<ClipPlayer>& animation, std::string_view clipName, bool isRest) {

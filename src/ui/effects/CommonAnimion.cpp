@@ -1,4 +1,5 @@
 #include "ui/effects/CommonAnimion.h"
+#include "shared/core/Errors.h"
 
 #include "framework/ui/SampleTweenVaule.h"
 #include "shared/text/StringHelper.h"
@@ -10,7 +11,7 @@ namespace {
 template <class Number>
 Number ShownNumber(const Text& text) {
     const auto number = StringHelper::TryParse<Number>(text.GetText());
-    if (!number) throw std::invalid_argument("\"" + text.GetText() + "\" is not a number");
+    if (!number) Throw<std::invalid_argument>("\"" + text.GetText() + "\" is not a number");
     return *number;
 }
 

@@ -45,6 +45,7 @@ void TipUIManagerCtrl::ShowErrorTimeByType(int type, const std::string& title, c
                                            Action clickYes, Action clickNo, Action clickClose) {
     if (_errorTip->IsActive()) return;
     _errorTip->SetActive(true);
+    UIManager::LetTapsThrough(_errorTip, false);
     AnimationExtension::OrderPlay(_dialog.content);
     _dialog.tipInfo->SetText(content);
     _dialog.title->SetText(title);
@@ -71,6 +72,7 @@ void TipUIManagerCtrl::OnClickErrorTipButton(const std::string& eventKey) {
         FunHelper::SafeInvoke(answer);
     };
     if (AppConst::Channel != GameChannel::Amazon) return finish();
+    UIManager::LetTapsThrough(_errorTip);  // answered, it takes no tap as it fades
     AnimationExtension::ReserverPlay(_dialog.content);
     SchudleManger::I().Schudle({this, finish}, 0.5f);
 }

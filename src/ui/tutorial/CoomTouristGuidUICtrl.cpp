@@ -65,8 +65,8 @@ void CoomTouristGuidUICtrl::StoreAsFinished() const {
 }
 
 void CoomTouristGuidUICtrl::CloseAfter(float seconds) const {
-    SchudleManger::I().Schudle({this, [address = myToutistUIAsset] { UIManager::I().Close(address, true, true); }},
-                               seconds);
+    // Its mask lets taps through from now on, and its host hears that it has begun to close.
+    UIManager::I().DelayColse(myToutistUIAsset, seconds, true, true);
 }
 
 void CoomTouristGuidUICtrl::OlderPlayAnimation(Ref<Node> obj) {

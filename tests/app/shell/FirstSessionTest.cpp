@@ -101,6 +101,19 @@ TEST_F(NewPlayer, WhoDeclinesTheTutorialStillMeetsTheStoreLesson) {
     EXPECT_TRUE(TouristGuideManager::IsFinished(10) && TouristGuideManager::IsFinished(13));
 }
 
+TEST_F(NewPlayer, ChoosesCardsAtOnceAfterTheRulesLesson) {
+    StartInLobby(false);
+    for (const char* path : {"7/Content/Yes", "1/Hole", "4/Content/Ok"}) {
+        ASSERT_TRUE(Reach(path));
+        Wait(0.5f);
+        Tap(path);
+    }
+    // The lesson and the rules under it fade together, and neither takes the next tap.
+    Wait(0.1f);
+    Tap("BetSelectUI/Content/CardList/Cards4");
+    EXPECT_TRUE(Find("Cards4/Select")->IsActive());
+}
+
 /// Each bubble with its host beside it, each lit spot, and each hand, of one tutorial step as it stands; and each
 /// bubble and each host on its own, which is what covers the screen.
 struct GuideParts {

@@ -172,7 +172,8 @@ TEST_F(Shell, TheLevelUpPopupCannotBeConfirmedInItsFirstSecond) {
     EXPECT_EQ(TextOf("Reward0/Count") + " " + TextOf("Reward1/Count"), "2,500 15K");
     Show("level-up");
     Tap("OkButton");
-    TapAndWait("OkButton");
+    Tap(CenterOf(*Find("OkButton")));  // on its way out, the window lets the tap through
+    Wait(2.5f);
     EXPECT_EQ(closed, 1);
 }
 

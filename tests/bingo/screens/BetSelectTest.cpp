@@ -97,7 +97,7 @@ TEST_F(BetSelectTest, AClosingWindowTakesNoBet) {
     OpenBet();
     const std::int64_t gems = Gems();
     Tap("Close");
-    Tap("PlayNow");
+    Tap(CenterOf(*Find("PlayNow")));
     Wait(2);
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));

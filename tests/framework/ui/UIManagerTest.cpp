@@ -2,6 +2,7 @@
 
 #include "framework/ui/NodeExtention.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Graphic.h"
 #include "support/FrameworkTest.h"
 
 namespace velmor {
@@ -137,17 +138,23 @@ TEST_F(UIManagerTest, TheCurrentScreenIsSettledBeforeCloseCallbacksWhichMayOpenA
     EXPECT_EQ(UIManager::UIRoot()->ChildCount(), 1);
 }
 
-TEST_F(UIManagerTest, ADelayedCloseHappensOnceAndReopeningDoesNotCancelIt) {
-    ui.OpenUI(shop);
-    Step();
-    Trace();
-    ui.DelayColse(shop, 0.5f, false, false);
-    ui.DelayColse(shop, 0.5f, false, false);
-    Wait(0.4f);
-    EXPECT_EQ(ui.NowUI, shop);
-    ui.OpenUI(shop, opened);
-    Wait(0.3f);
-    EXPECT_EQ(Trace(), "will-close opened close disable ");
+TEST_F(UIManagerTest, ADelayedCloseHappensOnceAndReopeningEndsItFirst) {
+    for (const bool isDestroy : {false, true}) {
+        ui.OpenUI(shop);
+        Step();
+        Trace();
+        ui.DelayColse(shop, 0.5f, isDestroy, isDestroy);
+        ui.DelayColse(shop, 0.5f, isDestroy, isDestroy);
+        Wait(0.4f);
+        EXPECT_EQ(ui.NowUI, shop);
+        // Shown again as it was, the window would vanish when its close came.
+        ui.OpenUI(shop, opened);
+        Wait(0.3f);
+        EXPECT_EQ(Trace(), isDestroy ? "will-close close disable destroy create enable opened start "
+                                     : "will-close close disable enable opened ");
+        EXPECT_TRUE(NodeExtention::GetUIIsOpen(ui.GetUI(shop)));
+        ui.Close(shop, true, true);
+    }
 }
 
 TEST_F(UIManagerTest, TemporaryScreensStandApartFromTheCache) {
@@ -239,6 +246,28 @@ TEST_F(UIManagerTest, AWindowsOpenersAreToldOnceWhenItHasGone) {
     ui.OpenUI(popup);
     ui.CloseAll({}, false, false);
     EXPECT_EQ(told, 3);
+}
+
+TEST_F(UIManagerTest, AScreenTakesNoTapFromTheMomentItsCloseBegins) {
+    struct Target : Component, ClickHandler {
+        void OnPointerClick(const PointerEvent&) override { trace += "click " + GetNode()->Name() + " "; }
+    };
+    Build(R"(<Node name="Beneath" fill="0"><HitArea/></Node>)", UIManager::UIRoot())->Add<Target>();
+    ui.OpenUI(popup);
+    const Ref<Node> window = ui.GetUI(popup);
+    window->Add<HitArea>();
+    window->Add<Target>();
+    Step();
+    const auto tapNow = [this] {
+        Trace();
+        Tap(ReferenceSize / 2);
+        return Trace();
+    };
+    EXPECT_EQ(tapNow(), "click Popup ");
+    ui.DelayColse(popup, 1, false, false);
+    EXPECT_EQ(tapNow(), "click Beneath ");
+    ui.OpenUI(popup);  // the close ends first, and the window opens afresh
+    EXPECT_EQ(tapNow(), "click Popup ");
 }
 
 TEST_F(UIManagerTest, TheLockKeepsThePointerFromEveryScreen) {

@@ -228,7 +228,7 @@ TEST_F(LobbyWindows, TheQuestPopupPaysOnceHoweverItIsClosed) {
     Wait(0.6f);
     Show("quest-finished");
     Tap("QuestFinihTipUI/Content/Close");
-    Tap("QuestFinihTipUI/Content/Ok");
+    Tap(CenterOf(*Find("QuestFinihTipUI/Content/Ok")));
     Wait(1.6f);
     EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 6);
     EXPECT_THAT(answers, ElementsAre(false));

@@ -1,6 +1,9 @@
 #include "shared/tasks/TaskQuence.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include "shared/core/LogSink.h"
 
 namespace velmor {
 namespace {
@@ -132,6 +135,30 @@ TEST_F(TaskQuenceTest, AChainThatGoesOnPastFailuresGoesOnOnceFromEachStep) {
     TaskQuence plain;
     plain.AddTask([] { throw std::runtime_error("to the caller"); });
     EXPECT_THROW(plain.ExeTask(), std::runtime_error);
+}
+
+TEST_F(TaskQuenceTest, AStepThatFailsIsLoggedWhereItThrewNotWhereItWasRun) {
+    std::vector<std::string> logged;
+    LogSink::AddListener({this, [&](const std::string& text, const std::string& stack, LogType) {
+                              logged.push_back(stack + " " + text);
+                          }});
+    const std::vector<int> empty;
+    const std::shared_ptr<int> none;
+    chain.GoOnPastFailures();
+    const int first = __LINE__ + 1;
+    chain.AddTask([&] { At(empty, 2); });
+    chain.AddTask([&] { Require(none); });
+    chain.AddTask([&] { Throw<std::logic_error>("the room has no such piece"); });
+    chain.AddTask(Step('A'));
+    chain.ExeTask();
+    EXPECT_EQ(ran, "A");
+    const std::string file = __FILE__;
+    EXPECT_THAT(logged,
+                testing::ElementsAre(testing::StartsWith(fmt::format("{}:{} std::out_of_range: index 2", file, first)),
+                                     testing::StartsWith(fmt::format("{}:{} MissingObjectError", file, first + 1)),
+                                     testing::StartsWith(fmt::format("{}:{} std::logic_error", file, first + 2))));
+    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("TestBody")));  // the function that threw
+    Faults::Take();
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void GameVipUICtrl::OnStart() {
 }
 
 void GameVipUICtrl::OnCloseClick() {
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::GameVipUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::GameVipUI, _content);
 }
 
 }  // namespace velmor

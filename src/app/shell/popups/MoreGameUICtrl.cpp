@@ -51,8 +51,7 @@ void MoreGameUICtrl::OnClickIcon(int index) {
 }
 
 void MoreGameUICtrl::CloseUI() {
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::MoreGameUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::MoreGameUI, _content);
 }
 
 }  // namespace velmor

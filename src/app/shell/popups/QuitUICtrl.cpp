@@ -62,8 +62,7 @@ void QuitUICtrl::CloseUI(bool isOk) {
     } else {
         ResumeRound();
     }
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::QuitUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::QuitUI, _content);
     SchudleManger::I().Schudle([callback = _callback, isOk] { callback(isOk); }, 0.5f);
 }
 

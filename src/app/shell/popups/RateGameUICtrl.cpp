@@ -8,6 +8,7 @@
 #include "framework/GameConfig.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/anim/Tween.h"
 #include "platform/device/Device.h"
 #include "ui/tips/TipUIManagerCtrl.h"
@@ -40,8 +41,7 @@ void RateGameUICtrl::OnFocusChanged(bool hasFocus) {
 }
 
 void RateGameUICtrl::CloseUI() {
-    Tweens::Scale(_content, 0, 0.5f);
-    UIManager::I().DelayColse(UITypeDefine::GameRateUI, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::GameRateUI, _content->Get<ClipPlayer>());
 }
 
 }  // namespace velmor

@@ -4,9 +4,11 @@
 #include "bingo/engine/ClassicBingoEngine.h"
 #include "bingo/engine/QVPCD.h"
 #include "framework/SchudleManger.h"
+#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "ui/anim/AnimationExtension.h"
 #include "ui/tutorial/TouristGuideManager.h"
+#include "ui/tutorial/TouristGuideUICtrl.h"
 
 namespace velmor {
 namespace {
@@ -40,10 +42,13 @@ void RulerUICtrl::OpenGuide() {
     if (!_closing) TouristGuideManager::ToristGuide(RulesGuideStep, this);
 }
 
+void RulerUICtrl::StartGuide(int, Ref<TouristGuideUICtrl> ui) {
+    if (ui) NodeExtention::AddWillCloseCallback(ui->GetNode(), {this, [this](Ref<Node>) { OnCloseClick(); }});
+}
+
 void RulerUICtrl::OnCloseClick() {
     if (std::exchange(_closing, true)) return;
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::BingoRuler, 0.4f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::BingoRuler, _content);
 }
 
 }  // namespace velmor

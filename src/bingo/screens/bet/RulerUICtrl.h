@@ -20,7 +20,8 @@ protected:
 /// Explains the room that is about to be played: a page of patterns for classic bingo, a demonstration for the others.
 class RulerUICtrl : public BingoRulerCtrl_Base, public ITouristGuide {
 public:
-    void StartGuide(int, Ref<TouristGuideUICtrl>) override {}
+    /// The rules close as the step's window begins to close, so that the bet window beneath takes the next tap.
+    void StartGuide(int, Ref<TouristGuideUICtrl> ui) override;
     void EndGuide(int, Ref<TouristGuideUICtrl>) override { OnCloseClick(); }
 
 private:
