@@ -68,8 +68,9 @@ std::string RulesFault(const GameLevelConfig& room) {
 /// What is wrong with the card of a room, or nothing: its template must be there, with a view on its root that plays
 /// the room's kind of round. A template that does not build is reported with the others.
 std::string CardFault(const GameLevelConfig& room, const AssetSource& source, TemplateExpander& expander) {
+    if (room.PanelPath.empty()) return "its PanelPath is empty, so it names no card template";
     const std::string file = fmt::format("{}{}.xml", QVPCD::PanelObjPath, room.PanelPath);
-    if (room.PanelPath.empty() || !source.Read(file, 0)) {
+    if (!source.Read(file, 0)) {
         return fmt::format("its PanelPath \"{}\" names no card template: there is no content/templates/{}",
                            room.PanelPath, file);
     }

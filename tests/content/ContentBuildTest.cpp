@@ -144,7 +144,8 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
         row(2, "NoRoomOfThisName", "ClassicBingo", "ClassicBingo") +
         row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") + row(4, "MagicWorld", "SpecialBingo", "ClassicBingo") +
         row(5, "BingoJackpot", "ClassicSpecial", "MagicWorld") + row(6, "BingoJackpot", "ClassicSpecial", "Bare") +
-        row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") + row(8, "MagicWorld", "Classic", "ClassicBingo"));
+        row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") + row(8, "MagicWorld", "Classic", "ClassicBingo") +
+        row(9, "ClassicBingo", "ClassicBingo", ""));
     EXPECT_EQ(CheckTemplates(), 1);
     std::ifstream in(Output() / FailedBuildMark);
     const std::string said{std::istreambuf_iterator<char>(in), {}};
@@ -172,7 +173,7 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
                           "src/bingo/engine/rooms/RoomSteps.cpp, so no card of this SpecialBingo room can be won"),
                     fault(8, "MagicWorld",
                           "its LevelType \"Classic\" is none of ClassicBingo, ClassicSpecial and SpecialBingo"),
-                    ""));
+                    fault(9, "ClassicBingo", "its PanelPath is empty, so it names no card template"), ""));
 }
 
 }  // namespace
