@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <map>
 
 #include "app/defines/ProjectDefine.h"
 #include "app/services/GameTables.h"
@@ -68,8 +69,9 @@ std::string RulesFault(const GameLevelConfig& room) {
 /// What is wrong with the card of a room, or nothing: its template must be there, with a view on its root that plays
 /// the room's kind of round. A template that does not build is reported with the others.
 std::string CardFault(const GameLevelConfig& room, const AssetSource& source, TemplateExpander& expander) {
+    if (room.PanelPath.empty()) return "its PanelPath is empty, so it names no card template";
     const std::string file = fmt::format("{}{}.xml", QVPCD::PanelObjPath, room.PanelPath);
-    if (room.PanelPath.empty() || !source.Read(file, 0)) {
+    if (!source.Read(file, 0)) {
         return fmt::format("its PanelPath \"{}\" names no card template: there is no content/templates/{}",
                            room.PanelPath, file);
     }
@@ -100,8 +102,17 @@ Faults CheckRooms() {
     const AssetSource& source = AssetLibrary::Resources().Source();
     TemplateExpander expander(source);
     Faults faults;
+    std::map<std::string, int> levelsByName;
     for (const LevelConfigPtr& room : LevelRows(source)) {
-        for (const std::string& fault : {RulesFault(*room), CardFault(*room, source, expander)}) {
+        // Two rooms of one name share their rules and rule text, and the tests made for each room would not start.
+        const int first = levelsByName.try_emplace(room->SpecialName, room->Level).first->second;
+        const std::string nameFault = first == room->Level
+                                          ? ""
+                                          : fmt::format(
+                                                "its SpecialName \"{}\" is that of Level {} too: a room's is its own, "
+                                                "since it names the room's cases in the tests",
+                                                room->SpecialName, first);
+        for (const std::string& fault : {nameFault, RulesFault(*room), CardFault(*room, source, expander)}) {
             if (fault.empty()) continue;
             faults.push_back(
                 fmt::format("{}: the row of Level {} ({}): {}", LevelTable, room->Level, room->SpecialName, fault));

@@ -137,14 +137,16 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
     ASSERT_EQ(CheckTemplates(), 0);
     EXPECT_NO_THROW(CheckContentBuild(Output()));
 
-    // Cards that are not there or have no view, views for another kind of room, and names that no rules answer to.
+    // Cards that are not there or have no view, views for another kind of room, names that no rules answer to, and a
+    // name that another room has.
     std::ofstream(Output() / "BingoVelmor/Template/GamePanel/Bare.xml") << "<Node/>";
     UseShippedContentWithLevels(
         columns + row(1, "ClassicBingo", "ClassicBingo", "ClassicBingo") +
         row(2, "NoRoomOfThisName", "ClassicBingo", "ClassicBingo") +
-        row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") + row(4, "MagicWorld", "SpecialBingo", "ClassicBingo") +
-        row(5, "BingoJackpot", "ClassicSpecial", "MagicWorld") + row(6, "BingoJackpot", "ClassicSpecial", "Bare") +
-        row(7, "ClassicBingo", "SpecialBingo", "MagicWorld") + row(8, "MagicWorld", "Classic", "ClassicBingo"));
+        row(3, "MagicWorld", "SpecialBingo", "MagicWorlds") + row(4, "MapleLeaf", "SpecialBingo", "ClassicBingo") +
+        row(5, "Mermaid", "ClassicSpecial", "MagicWorld") + row(6, "KillDragon", "ClassicSpecial", "Bare") +
+        row(7, "BingoJackpot", "SpecialBingo", "MagicWorld") + row(8, "WallStreet", "Classic", "ClassicBingo") +
+        row(9, "BingoSlots", "ClassicBingo", "") + row(10, "ClassicBingo", "ClassicBingo", "ClassicBingo"));
     EXPECT_EQ(CheckTemplates(), 1);
     std::ifstream in(Output() / FailedBuildMark);
     const std::string said{std::istreambuf_iterator<char>(in), {}};
@@ -161,17 +163,21 @@ TEST_F(ContentBuild, EachRoomOfTheLevelTableNeedsItsRulesAndACardWithTheViewForI
                     fault(3, "MagicWorld",
                           "its PanelPath \"MagicWorlds\" names no card template: there is no "
                           "content/templates/BingoVelmor/Template/GamePanel/MagicWorlds.xml"),
-                    fault(4, "MagicWorld",
+                    fault(4, "MapleLeaf",
                           card + "ClassicBingo.xml carries BingoKivraClassicPanelCtrl, which does not play a "
                                  "SpecialBingo room; a themed room's view is built on ThemedRoomView"),
-                    fault(5, "BingoJackpot",
+                    fault(5, "Mermaid",
                           card + "MagicWorld.xml carries MagicWorldPanelCtrl, which plays only SpecialBingo rooms"),
-                    fault(6, "BingoJackpot", card + "Bare.xml has no card view on its root"),
-                    fault(7, "ClassicBingo",
-                          "its SpecialName \"ClassicBingo\" has no CheckBingo in the room table, "
+                    fault(6, "KillDragon", card + "Bare.xml has no card view on its root"),
+                    fault(7, "BingoJackpot",
+                          "its SpecialName \"BingoJackpot\" has no CheckBingo in the room table, "
                           "src/bingo/engine/rooms/RoomSteps.cpp, so no card of this SpecialBingo room can be won"),
-                    fault(8, "MagicWorld",
+                    fault(8, "WallStreet",
                           "its LevelType \"Classic\" is none of ClassicBingo, ClassicSpecial and SpecialBingo"),
+                    fault(9, "BingoSlots", "its PanelPath is empty, so it names no card template"),
+                    fault(10, "ClassicBingo",
+                          "its SpecialName \"ClassicBingo\" is that of Level 1 too: a room's is its own, since "
+                          "it names the room's cases in the tests"),
                     ""));
 }
 

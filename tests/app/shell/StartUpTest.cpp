@@ -64,6 +64,12 @@ TEST_F(StartUp, OnlyWhereInterstitialsCanComeDoesTheLoadingScreenWaitForOne) {
         {"the switch that turns adverts off", [](StartMain& start) { start.isCloseAds = true; }, "LevelItems/Level1",
          1.5f, 2.4f},
         {"a phone", OnAPhone, "LevelItems/Level1", 5.5f, 6.4f},
+        {"a phone on the Google channel",
+         [&](StartMain& start) {
+             OnAPhone(start);
+             onGoogle(start);
+         },
+         "WelcomeUI/Content/Accept", 5, 6.4f},
     };
     for (const Case& each : cases) {
         Start([&](StartMain& start) {
