@@ -161,8 +161,9 @@ void LevelMapCommonLogic::TellOfDamagedFiles() {
         inDataFolder = true;
     }
     if (AccountDataManager::TakeCannotOpen()) {
-        text += "Your saved game cannot be opened: the game's data folder cannot be read. It is left untouched, but "
-                "nothing of the game you play now can be saved. ";
+        text +=
+            "Your saved game cannot be opened: the game's data folder cannot be read. It is left untouched, but "
+            "nothing of the game you play now can be saved. ";
     }
     if (StoredJson::TakeStartedAfresh()) {
         text += "Part of your saved game could not be read, so that part begins anew. ";

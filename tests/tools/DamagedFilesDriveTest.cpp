@@ -55,7 +55,9 @@ protected:
     }
 
     /// The rounds that the save file holds.
-    std::int64_t RoundsIn(const fs::path& path) { return Save(path).Record("datakey_4").at("PlayBingoTimes").As<std::int64_t>(); }
+    std::int64_t RoundsIn(const fs::path& path) {
+        return Save(path).Record("datakey_4").at("PlayBingoTimes").As<std::int64_t>();
+    }
 
     std::string LogOf(int run) const {
         std::ifstream in(folder / ("run" + std::to_string(run) + ".txt.log"));
@@ -144,7 +146,8 @@ TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGam
     const InTheWay things[] = {
         {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
         {"a link to the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a file of 200 MB", [](const fs::path& path) {
+        {"a file of 200 MB",
+         [](const fs::path& path) {
              std::ofstream(path).close();
              fs::resize_file(path, std::uintmax_t(200) << 20);
          }},

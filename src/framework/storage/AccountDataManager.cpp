@@ -51,12 +51,12 @@ bool SetAside(const std::string& path, const Found& found) {
     if (found.kind != Found::Kind::Unusable) return true;
     try {
         const fs::path aside = SafeFile::SetAside(path);
-        CLoger::LogWarning(fmt::format("{} could not be read ({}), so it was moved to {}", path, found.why,
-                                       aside.string()));
+        CLoger::LogWarning(
+            fmt::format("{} could not be read ({}), so it was moved to {}", path, found.why, aside.string()));
         return true;
     } catch (const std::exception& error) {
-        CLoger::LogWarning(fmt::format("{} could not be read ({}), nor moved aside: {}", path, found.why,
-                                       DescribeException(error)));
+        CLoger::LogWarning(
+            fmt::format("{} could not be read ({}), nor moved aside: {}", path, found.why, DescribeException(error)));
         return false;
     }
 }
@@ -93,7 +93,8 @@ SaveFile ReadDataFromFile() {
             try {
                 SafeFile::Replace(path, copy.content->SaveDataCache());
             } catch (const std::exception& error) {
-                CLoger::LogWarning("the backup copy cannot be put in the save file's place: " + DescribeException(error));
+                CLoger::LogWarning("the backup copy cannot be put in the save file's place: " +
+                                   DescribeException(error));
             }
         }
         return *std::move(copy.content);

@@ -285,7 +285,8 @@ const InTheWay ThingsInTheWay[] = {
     {"a link to the zero device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
     {"a link to nothing", [](const std::string& path) { fs::create_symlink(path + ".gone", path); }},
     {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
-    {"a file far larger than any save", [](const std::string& path) {
+    {"a file far larger than any save",
+     [](const std::string& path) {
          std::ofstream(path).close();
          fs::resize_file(path, std::uintmax_t(200) << 20);  // sparse: it takes no room until it is read
      }},
@@ -337,7 +338,8 @@ TEST_F(AccountDataManagerTest, WhatStandsInTheFilesPlaceIsMovedAsideAndTheCopyTa
 /// Makes every step fail that `fails` picks, as a file or folder does that this process may not read or change.
 void Forbid(std::function<bool(SafeFile::Step, const fs::path&)> fails) {
     SafeFile::Observe([fails](SafeFile::Step step, const fs::path& path) {
-        if (fails(step, path)) throw fs::filesystem_error("forbidden", path, std::make_error_code(std::errc::permission_denied));
+        if (fails(step, path))
+            throw fs::filesystem_error("forbidden", path, std::make_error_code(std::errc::permission_denied));
     });
 }
 
