@@ -33,7 +33,9 @@ struct Found {
 Found Look(const std::string& path) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
-    if (status.type() == fs::file_type::not_found && error == std::errc::no_such_file_or_directory) return {};
+    // Only a path that leads nowhere is missing: one through a file that stands for a folder is in the way.
+    if (status.type() == fs::file_type::not_found && (!error || error == std::errc::no_such_file_or_directory))
+        return {};
     if (error) return {Found::Kind::Unusable, std::nullopt, error.message()};
     try {
         // A save is a few kilobytes, so one far larger is damage, and is not read whole.
