@@ -160,6 +160,11 @@ void LevelMapCommonLogic::TellOfDamagedFiles() {
         text += "Your saved game could not be read, so a new game begins. ";
         inDataFolder = true;
     }
+    if (AccountDataManager::TakeCannotOpen()) {
+        text +=
+            "Your saved game cannot be opened: the game's data folder cannot be read. It is left untouched, but "
+            "nothing of the game you play now can be saved. ";
+    }
     if (StoredJson::TakeStartedAfresh()) {
         text += "Part of your saved game could not be read, so that part begins anew. ";
         inSavedGame = true;
@@ -169,7 +174,7 @@ void LevelMapCommonLogic::TellOfDamagedFiles() {
         inDataFolder = true;
     }
     if (text.empty()) return;
-    text += WhereDamageIsKept(inSavedGame, inDataFolder);
+    if (inSavedGame || inDataFolder) text += WhereDamageIsKept(inSavedGame, inDataFolder);
     const auto tell = [text](TaskQuence& queue) {
         TipUIManagerCtrl::I()->ShowErrorTip(
             text, [next = queue.Next()] { next(); }, "Sorry!");

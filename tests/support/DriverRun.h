@@ -20,12 +20,14 @@ namespace velmor {
 /// script. It is killed if it has not ended when the run is dropped.
 class DriverRun {
 public:
+    /// `launcher` comes before the driver's own words, as a program that runs it as another user.
     DriverRun(const std::filesystem::path& dataFolder, const std::filesystem::path& script,
-              std::vector<std::string> options) {
+              std::vector<std::string> options, std::vector<std::string> launcher = {}) {
         const std::filesystem::path driver =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bingo-drive";
         const std::string log = script.string() + ".log";
-        std::vector<std::string> words{driver, "--data-dir", dataFolder};
+        std::vector<std::string> words = launcher;
+        words.insert(words.end(), {driver, "--data-dir", dataFolder});
         words.insert(words.end(), options.begin(), options.end());
         words.push_back(script);
         std::vector<char*> arguments;
@@ -37,7 +39,7 @@ public:
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
         posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        const int failed = posix_spawn(&_child, driver.c_str(), &files, nullptr, arguments.data(), environ);
+        const int failed = posix_spawn(&_child, words.front().c_str(), &files, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (failed) throw std::system_error(failed, std::generic_category(), "cannot start " + driver.string());
     }

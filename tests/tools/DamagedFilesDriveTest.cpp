@@ -1,6 +1,7 @@
 // Plays the real game in the driver on a data folder whose files have been damaged between two runs.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 using namespace testing;
 
 constexpr const char* QueueKey = "CanSaveEventManager_DataKey";
+constexpr uid_t Nobody = 65534;
 
 /// A save file, read and written whole.
 struct Save {
@@ -35,11 +37,26 @@ struct Save {
 class DamagedFilesDriveTest : public Test {
 protected:
     /// The driver's exit code for the script, on a new player's data folder until the first run has filled it.
-    int Drive(const std::string& script, std::vector<std::string> options = {}) {
+    int Drive(const std::string& script, std::vector<std::string> options = {},
+              std::vector<std::string> launcher = {}) {
         const fs::path file = folder / ("run" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
         options.insert(options.end(), {"--seed", "1", "--now", "2030-03-06T12:00:00Z", "--skip-tutorial"});
-        return DriverRun(data, file, options).Finish(std::chrono::seconds(120)).value_or(-1);
+        return DriverRun(data, file, options, launcher).Finish(std::chrono::seconds(120)).value_or(-1);
+    }
+
+    /// Plays as a user to whom file modes apply: this one, or where it is root, one that has no rights of its own.
+    std::vector<std::string> AsPlainUser() const {
+        if (geteuid() != 0) return {};
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(data)) lchown(entry.path().c_str(), Nobody, Nobody);
+        lchown(data.c_str(), Nobody, Nobody);
+        return {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+
+    /// The rounds that the save file holds.
+    std::int64_t RoundsIn(const fs::path& path) {
+        return Save(path).Record("datakey_4").at("PlayBingoTimes").As<std::int64_t>();
     }
 
     std::string LogOf(int run) const {
@@ -117,6 +134,58 @@ TEST_F(DamagedFilesDriveTest, ARecordThatNeitherFileHoldsBeginsAnewAndThePlayerI
     }
     ASSERT_EQ(Drive("wait-for ErrorTip\n"), 0) << LogOf(runs);
     EXPECT_EQ(Save(file).Text("datakey_4.damaged"), "");
+}
+
+/// What stood at the save file's path in place of a save.
+struct InTheWay {
+    const char* name;
+    std::function<void(const fs::path& path)> make;
+};
+
+TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGameGoesOnFromTheCopy) {
+    const InTheWay things[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a link to the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a file of 200 MB",
+         [](const fs::path& path) {
+             std::ofstream(path).close();
+             fs::resize_file(path, std::uintmax_t(200) << 20);
+         }},
+    };
+    PlayARound();
+    for (const InTheWay& thing : things) {
+        SCOPED_TRACE(thing.name);
+        const std::int64_t rounds = RoundsIn(copy);
+        fs::remove(file);
+        thing.make(file);
+        ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n"), 0) << LogOf(runs);
+        EXPECT_THAT(LogOf(runs), Not(AnyOf(HasSubstr("not init"), HasSubstr("ErrorTip"))));
+        EXPECT_EQ(RoundsIn(file), rounds + 1) << "the round was saved on top of the copy's";
+        EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged") || fs::exists(file.string() + ".damaged"));
+        fs::remove_all(file.string() + ".damaged");
+    }
+}
+
+TEST_F(DamagedFilesDriveTest, ASaveThatCannotBeOpenedIsMovedAsideOrLeftUntouchedAndThePlayerIsTold) {
+    PlayARound();
+    fs::permissions(file, fs::perms::none);
+    ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
+    EXPECT_THAT(LogOf(runs), Not(HasSubstr("not init")));
+    EXPECT_EQ(RoundsIn(file), 2);
+    EXPECT_EQ(fs::status(file.string() + ".damaged").permissions(), fs::perms::none);
+
+    const Bytes saved = SafeFile::Read(file);
+    fs::permissions(accountFolder, fs::perms::none);
+    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
+                    "autoplay 1\nwait 3\n",
+                    {}, AsPlainUser()),
+              0)
+        << LogOf(runs);
+    fs::permissions(accountFolder, fs::perms::owner_all);
+    EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("Your saved game cannot be opened"), Not(HasSubstr("not init")),
+                                   Not(HasSubstr("Cannot Save"))));
+    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+    EXPECT_EQ(RoundsIn(file), 2);
 }
 
 TEST_F(DamagedFilesDriveTest, AReceiptForGoodsThatAreNotSoldIsKeptAside) {

@@ -35,10 +35,10 @@ public:
         return true;
     }
 
-    /// Stores the table as it will be in the next frame.
+    /// Stores the table as it will be in the next frame; "{}" when it is empty, since no text stands for damage.
     template <class T>
     static void SaveCacheLevelData(const std::string& key, const LevelTable<T>& dic) {
-        SaveLater(key, [dic] { return dic ? JsonHelper::ToJson(*dic) : std::string(); });
+        if (dic) SaveLater(key, [dic] { return JsonHelper::ToJson(*dic); });
     }
 
     /// With `noIsSet`, a missing level is given `dv` for good.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "framework/storage/AccountDataManager.h"
@@ -13,14 +14,20 @@
 
 namespace velmor {
 
+template <class T>
+constexpr bool StoredTable = false;
+template <class Key, class Value>
+constexpr bool StoredTable<std::map<Key, Value>> = true;
+
 /// Reads the JSON that an account has stored. Text that cannot be decoded is taken from the backup copy where that
 /// holds a version that can be; otherwise the value begins anew. Either way the damaged text is copied to a key ending
 /// in ".damaged", so that what takes its place does not wipe it out.
 ///
 /// The game stores a record with all its members, never as an empty text or null; so these, and an object that names
-/// none of the record's members, are damage too, and only a missing key is a new record. (A list or a table may be
-/// stored as an empty text, which stands for an empty one.) Nor does it store a member in place of one of the
-/// record's own under a name one byte away, as a flipped byte would, which would leave that member at its default.
+/// none of the record's members, are damage too, and only a missing key is a new record. A table is stored as an
+/// object, "{}" when it is empty, so an empty text or null is damage there too. (A list may be stored as an empty
+/// text, which stands for an empty one.) Nor does it store a member in place of one of the record's own under a name
+/// one byte away, as a flipped byte would, which would leave that member at its default.
 class StoredJson {
 public:
     /// A new `T` when neither the account store nor its backup copy has anything usable under the key.
@@ -78,6 +85,9 @@ private:
     template <class T>
     static T DecodeWhole(const std::string& text) {
         const Any json = JsonText::Parse(text);
+        if constexpr (StoredTable<T>) {
+            if (!json.HasValue()) throw JsonError("no table is stored");
+        }
         if constexpr (DescribedRecord<T>) {
             if (!json.HasValue()) Throw<JsonError>("no record is stored");
             const T blank{};

@@ -121,7 +121,7 @@ void BingoKivraContentCtrl::GiveUpRound() {
             LeaveFor(UITypeDefine::LevelMapUI);
         });
     };
-    // Told here, since the bet window will open above any dialog; one that is up already would drop this one.
+    // The way back to the bet waits for the answer; a dialog that is up already would drop this one.
     TipUIManagerCtrl& tips = Require(TipUIManagerCtrl::I());
     if (tips.IsDialogShown()) return backToTheBet();
     tips.ShowErrorTip("This round could not be started, and your gems have been returned.", backToTheBet, "Sorry");

@@ -140,7 +140,7 @@ void AccountDataManager::DeleteAll(bool immediately) {
     if (!isInit() || Entries().empty()) return;
     Entries().clear();
     AccountState::Current().backupUnused.clear();
-    std::filesystem::remove(gameDataFile());
+    if (!CannotOpen()) std::filesystem::remove(gameDataFile());
     SaveData(immediately);
 }
 

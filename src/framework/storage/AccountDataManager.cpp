@@ -21,28 +21,54 @@ constexpr float BackupDelay = 1;
 AccountState state;
 const RestartHook forgetAccount([] { state = {}; });
 
-/// None when the file is missing or damaged. Throws when it cannot be read, which says nothing about its content.
-std::optional<SaveFile> Load(const std::string& path) {
-    return fs::exists(path) ? SaveFile::ReadDataCache(SafeFile::Read(path)) : std::nullopt;
+/// What stands at the path of a save file or of its copy.
+struct Found {
+    enum class Kind { Missing, Sound, Unusable };
+    Kind kind = Kind::Missing;
+    std::optional<SaveFile> content;  // when sound
+    std::string why;                  // when unusable
+};
+
+/// Whatever stands there is expected: a damaged or huge file, a folder, a device, or one that cannot be read.
+Found Look(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    // Only a path that leads nowhere is missing: one through a file that stands for a folder is in the way.
+    if (status.type() == fs::file_type::not_found && (!error || error == std::errc::no_such_file_or_directory))
+        return {};
+    if (error) return {Found::Kind::Unusable, std::nullopt, error.message()};
+    try {
+        // A save is a few kilobytes, so one far larger is damage, and is not read whole.
+        std::optional<SaveFile> content = SaveFile::ReadDataCache(SafeFile::Read(path, SaveFile::LargestFile));
+        if (content) return {Found::Kind::Sound, std::move(content), ""};
+        return {Found::Kind::Unusable, std::nullopt, "it is damaged"};
+    } catch (const std::exception& failure) {
+        return {Found::Kind::Unusable, std::nullopt, DescribeException(failure)};
+    }
 }
 
-/// A damaged file is never written over: it may be all that is left of the player's game.
-bool SetAsideIfPresent(const std::string& path) {
-    if (!fs::exists(path)) return false;
-    CLoger::LogWarning("a damaged save file was moved to " + SafeFile::SetAside(path).string());
-    return true;
+/// What cannot be read is never written over: it may be all that is left of the player's game. Whether it is out
+/// of the way now, or was never there.
+bool SetAside(const std::string& path, const Found& found) {
+    if (found.kind != Found::Kind::Unusable) return true;
+    try {
+        const fs::path aside = SafeFile::SetAside(path);
+        CLoger::LogWarning(
+            fmt::format("{} could not be read ({}), so it was moved to {}", path, found.why, aside.string()));
+        return true;
+    } catch (const std::exception& error) {
+        CLoger::LogWarning(
+            fmt::format("{} could not be read ({}), nor moved aside: {}", path, found.why, DescribeException(error)));
+        return false;
+    }
 }
 
 /// Keeps at hand the values in which the copy differs from the file, in case the file's prove damaged when read.
 void KeepBackupBeside(const SaveFile& content) {
-    std::optional<SaveFile> copy;
-    try {
-        copy = Load(AccountDataManager::dataFileCopy());
-    } catch (const std::exception& error) {
-        CLoger::LogWarning("the backup copy cannot be read: " + DescribeException(error));
-    }
-    if (!copy) return;
-    for (auto& [key, item] : copy->entries) {
+    Found copy = Look(AccountDataManager::dataFileCopy());
+    if (copy.kind == Found::Kind::Unusable) CLoger::LogWarning("the backup copy cannot be read: " + copy.why);
+    if (!copy.content) return;
+    for (auto& [key, item] : copy.content->entries) {
         // A value that the file lacks is kept too: the game removes none but in beginning anew, so it was lost.
         const auto found = content.entries.find(key);
         if (found != content.entries.end() && found->second.data == item.data) continue;
@@ -53,30 +79,47 @@ void KeepBackupBeside(const SaveFile& content) {
 
 SaveFile ReadDataFromFile() {
     const std::string path = AccountDataManager::gameDataFile();
-    if (auto content = Load(path)) {
-        KeepBackupBeside(*content);
-        return *content;
+    Found main = Look(path);
+    if (main.content) {
+        KeepBackupBeside(*main.content);
+        return *std::move(main.content);
     }
 
     const std::string copyPath = AccountDataManager::dataFileCopy();
-    const std::optional<SaveFile> backup = Load(copyPath);
-    LogFailure([&] {
-        const bool mainWasDamaged = SetAsideIfPresent(path);
-        if (backup) return SafeFile::Replace(path, backup->SaveDataCache());
-        if (SetAsideIfPresent(copyPath) || mainWasDamaged) state.startedAfresh = true;
-    });
-    return backup.value_or(SaveFile{});
+    Found copy = Look(copyPath);
+    const bool mainAside = SetAside(path, main);
+    if (copy.content) {
+        // Until what stands at the file's path is out of the way, every write fails and the player is told so.
+        state.fileInTheWay = !mainAside;
+        if (mainAside) {
+            try {
+                SafeFile::Replace(path, copy.content->SaveDataCache());
+            } catch (const std::exception& error) {
+                CLoger::LogWarning("the backup copy cannot be put in the save file's place: " +
+                                   DescribeException(error));
+            }
+        }
+        return *std::move(copy.content);
+    }
+    if (!mainAside || !SetAside(copyPath, copy)) {
+        // A save that can be neither read nor moved aside may hold the player's game: nothing is written over it.
+        CLoger::LogWarning("the saved game cannot be opened, so nothing is saved until the game starts again");
+        state.cannotOpen = state.cannotOpenUntold = true;
+    } else if (main.kind != Found::Kind::Missing || copy.kind != Found::Kind::Missing) {
+        state.startedAfresh = true;
+    }
+    return {};
 }
 
 /// The copy follows the file, but for the values that it held apart and that nobody has used yet: until a reader has
 /// found the file's version sound, the copy's may be the only readable one.
 void CheckWriteCopy(const std::string& copyPath) {
     if (copyPath != AccountDataManager::dataFileCopy()) return;
-    std::optional<SaveFile> content = Load(AccountDataManager::gameDataFile());
+    std::optional<SaveFile> content = Look(AccountDataManager::gameDataFile()).content;
     if (!content) return;
-    const std::optional<SaveFile> copy = Load(copyPath);
-    if (!copy) SetAsideIfPresent(copyPath);
-    if (copy && copy->version >= content->version) return;
+    const Found copy = Look(copyPath);
+    if (copy.content && copy.content->version >= content->version) return;
+    if (!SetAside(copyPath, copy)) return;
     for (const std::string& key : state.backupUnused) content->entries[key].data = state.backup.at(key);
     SafeFile::Replace(copyPath, content->SaveDataCache());
 }
@@ -84,8 +127,15 @@ void CheckWriteCopy(const std::string& copyPath) {
 /// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the next save tries
 /// again; the file on disk stays as it was, since it is replaced only once its successor is whole.
 bool WriteFile(ByteView file) {
+    const std::string path = AccountDataManager::gameDataFile();
     try {
-        SafeFile::Replace(AccountDataManager::gameDataFile(), file);
+        // What would be taken for damage when it is read is not written.
+        if (file.size() > SaveFile::LargestFile) throw std::length_error("the save is larger than a save file may be");
+        if (state.fileInTheWay) {
+            CLoger::LogWarning("what could not be read was moved to " + SafeFile::SetAside(path).string());
+            state.fileInTheWay = false;
+        }
+        SafeFile::Replace(path, file);
     } catch (const std::exception& error) {
         CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
         Guarded([] { state.writeFailed(++state.failedWrites); });
@@ -109,6 +159,7 @@ void RefreshBackupLater() {
 }
 
 void SaveDataAction() {
+    if (state.cannotOpen) return;
     std::optional<Bytes> file;
     LogFailure([&] {
         SaveFile& content = Require(state.dataCache);
@@ -136,6 +187,7 @@ void AccountDataManager::Init(const std::string& useId) {
     state.backupKey = NextIdentityKey();
     state.backup.clear();
     state.backupUnused.clear();
+    state.fileInTheWay = state.cannotOpen = false;
     LogFailure([] { state.dataCache = ReadDataFromFile(); });
     Guarded(state.opened);
 }
@@ -175,6 +227,14 @@ std::int64_t AccountDataManager::version() {
 
 bool AccountDataManager::TakeStartedAfresh() {
     return std::exchange(state.startedAfresh, false);
+}
+
+bool AccountDataManager::TakeCannotOpen() {
+    return std::exchange(state.cannotOpenUntold, false);
+}
+
+bool AccountDataManager::CannotOpen() {
+    return isInit() && state.cannotOpen;
 }
 
 Event<>& AccountDataManager::Closing() {

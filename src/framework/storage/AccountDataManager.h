@@ -20,7 +20,10 @@ public:
     /// Whether the id can name a folder inside `AccountDataDir`.
     static bool IsValidAccountId(const std::string& id);
 
-    /// Ignored while an account is open. The store stays closed for an invalid id or a file that cannot be read.
+    /// Ignored while an account is open. The store stays closed for an invalid id. Whatever stands at the file's path
+    /// that cannot be read as a save (a damaged or huge file, a folder, a device, one that cannot be opened) is moved
+    /// aside, under a name ending in ".damaged", and the copy takes its place. What can be neither read nor moved is
+    /// left as it is, and nothing is written in its place.
     static void Init(const std::string& useId);
     static void SaveData(bool immediately);
     static void Close();
@@ -34,6 +37,11 @@ public:
     /// Whether an account has begun anew since the last call because its file and its copy could not be read. Both
     /// are kept beside it, under names ending in ".damaged".
     static bool TakeStartedAfresh();
+    /// Whether the account has been opened empty since the last call because neither its file nor its copy could be
+    /// read, and one of them could not be moved aside either. Nothing is written while it stays open, so as never to
+    /// take the place of a game that may yet be read.
+    static bool TakeCannotOpen();
+    static bool CannotOpen();
 
     /// For whatever caches the account's data: the last chance to store it, and the moment to read it anew.
     static Event<>& Closing();

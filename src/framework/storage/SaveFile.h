@@ -15,6 +15,9 @@ struct SaveFile {
         std::int64_t time = 0;
     };
 
+    /// A save is a few kilobytes: one that is larger than this is damage, and the store never writes one.
+    static constexpr std::size_t LargestFile = std::size_t(4) << 20;
+
     /// Whether the length field matches, which is all that the format has for a checksum.
     static bool CheckFileIsRight(ByteView file);
     /// None when the bytes are not exactly one whole save file.

@@ -315,7 +315,18 @@ std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {
 void UIManager::LiftAboveOpenWindows(const UIItemPtr& item) const {
     item->lowestBase = 0;
     const int base = BaseOf(item).value_or(0);
-    const std::optional<int> front = FrontWindowOrder(*item->instance);
+    // The overlays that lie beside the screens but are none of them, as the tip layer with the game's dialog, are
+    // drawn above every screen: a screen opens behind them, so that a question asked stays in front until answered.
+    const Ref<Node> root = UIRoot();
+    const std::optional<int> front = FrontWindowOrder([&](const Node& frame) {
+        if (frame.IsInside(*item->instance)) return true;
+        for (const Ref<Node>& child : root->Children()) {
+            if (frame.IsInside(*child))
+                return std::ranges::none_of(_openUiList,
+                                            [&](const UIItemPtr& open) { return open->instance == child; });
+        }
+        return false;
+    });
     if (!front || *front < base) return;
     // Above the screen shown before it too, which may have been raised as well.
     const int below = _openUiList.size() > 1 ? BaseOf(_openUiList.end()[-2]).value_or(0) : 0;

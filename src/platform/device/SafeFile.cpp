@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,11 +46,24 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-Bytes SafeFile::Read(const fs::path& file) {
+Bytes SafeFile::Read(const fs::path& file, std::uintmax_t largest) {
     beforeStep(Step::Read, file);
-    const File in(std::fopen(file.c_str(), "rbe"));
+    // Without waiting, in case a pipe stands at the path; what is open is then looked at, not the path again.
+    const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    Check(handle >= 0, "cannot open", file);
+    struct stat status {};
+    int problem = fstat(handle, &status) == 0 ? 0 : errno;
+    if (!problem && !S_ISREG(status.st_mode)) problem = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (!problem && static_cast<std::uintmax_t>(status.st_size) > largest) problem = EFBIG;
+    if (problem) {
+        close(handle);
+        errno = problem;
+        Check(false, "cannot read as a file", file);
+    }
+    const File in(fdopen(handle, "rb"));
+    if (!in) close(handle);
     Check(in != nullptr, "cannot open", file);
-    Bytes content(fs::file_size(file));
+    Bytes content(static_cast<std::size_t>(status.st_size));
     Check(content.empty() || std::fread(content.data(), content.size(), 1, in.get()) == 1, "cannot read", file);
     return content;
 }

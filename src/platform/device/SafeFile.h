@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -14,7 +15,9 @@ class SafeFile {
 public:
     enum class Step { Read, CreateFolder, Open, Write, Sync, Rename };
 
-    static Bytes Read(const std::filesystem::path& file);
+    /// Throws for what is no plain file (a folder, a device, a pipe), and for a file of more than `largest` bytes,
+    /// without reading it.
+    static Bytes Read(const std::filesystem::path& file, std::uintmax_t largest = UINTMAX_MAX);
 
     /// Writes beside the file, syncs, then renames. Missing folders are made.
     static void Replace(const std::filesystem::path& file, ByteView content);

@@ -7,13 +7,11 @@
 
 namespace velmor {
 
-std::optional<int> FrontWindowOrder(const Node& except) {
+std::optional<int> FrontWindowOrder(const std::function<bool(const Node& frame)>& ignore) {
     std::optional<int> front;
     VisitGraphics(Scene::Current().Top(), [&](const OrderedGraphic& item) {
         const Ref<Node> node = item.graphic->GetNode();
-        if (item.state.sortingLayer != SortingGroup::DefaultLayer || !node->Get<WindowFrame>() ||
-            node->IsInside(except))
-            return;
+        if (item.state.sortingLayer != SortingGroup::DefaultLayer || !node->Get<WindowFrame>() || ignore(*node)) return;
         front = std::max(front.value_or(item.state.sortingOrder), item.state.sortingOrder);
     });
     return front;

@@ -3,6 +3,8 @@
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
+#include "bingo/engine/BingoPuzzleManager.h"
+#include "bingo/engine/BingoRewardCtrl.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
@@ -121,6 +123,30 @@ TEST_F(StoredRecords, ARecordDamagedInTheFileIsTakenFromTheCopy) {
         EXPECT_EQ(TextIn(file, "datakey_1"), good);
         EXPECT_EQ(TextIn(copy, "datakey_1"), good) << "the copy is refreshed once it has been used";
     }
+}
+
+TEST_F(StoredRecords, LevelTablesEmptiedInTheFileAreTakenFromTheCopy) {
+    StartInLobby();
+    const PuzzleDeatilPtr puzzle = BingoPuzzleManager::I().GetPuzzleDetail(1);
+    puzzle->GetCount = 2;
+    puzzle->SetIsUsed({0, 1});
+    PDM::SetLevelData(SampleDataKey::puzzleDetailData, 1, puzzle);
+    BingoRewardCtrl().GetCardBingoCount(1, 4, false, true);
+    Wait(2);
+    Quit();
+    const std::vector<std::string> tables{SampleDataKey::puzzleDetailData, BingoRewardCtrl::SAVEKEY};
+    for (const std::string& key : tables) Damaged(file, key, Emptied);
+
+    StartInLobby();
+    EXPECT_EQ(BingoPuzzleManager::I().GetPuzzleDetail(1)->GetCount, 2);
+    const auto schedules = PDM::GetCacheLevelData<BingoRewardCtrl::CardBingoCountData>(BingoRewardCtrl::SAVEKEY);
+    ASSERT_TRUE(schedules->contains(1));
+    EXPECT_EQ(schedules->at(1).index, 4);
+    EXPECT_FALSE(TryFind("ErrorTip"));
+    Wait(2);
+    for (const std::string& key : tables) EXPECT_EQ(AccountDataManager::GetString(key + ".damaged"), "") << key;
+    Quit();
+    for (const std::string& key : tables) EXPECT_EQ(TextIn(file, key), TextIn(copy, key)) << key;
 }
 
 TEST_F(StoredRecords, ARecordWhoseKeyIsDamagedInTheFileIsTakenFromTheCopy) {

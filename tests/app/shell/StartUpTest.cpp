@@ -2,11 +2,13 @@
 #include <fstream>
 
 #include "app/defines/ProjectDefine.h"
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
 #include "framework/AppConfigs.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/ui/CameraViewAdjust.h"
+#include "framework/ui/UIManager.h"
 #include "platform/device/SafeFile.h"
 #include "platform/widgets/Camera.h"
 #include "support/AppTest.h"
@@ -221,6 +223,13 @@ TEST_F(StartUp, WhileNothingCanBeWrittenThePlayerIsToldOnceAndWhatWasSavedBefore
     EXPECT_FALSE(TryFind("ErrorTip"));
     failWrites(true);
     PDM::ChangeCoin(50);
+    Wait(1);
+    EXPECT_THAT(TextOf("ErrorTip/Content/TipInfo"), testing::HasSubstr("progress cannot be saved"))
+        << "told once more, since a save went through";
+    // As a round's summary goes on to its level-up under the dialog.
+    UIManager::I().OpenUI(UITypeDefine::PlayerLevelUpUI);
+    Wait(1);
+    Tap("ErrorTip/Content/Buttons/OK");  // in front of what opened after it, or it is told to nobody
     Quit();
     StartInLobby();
     EXPECT_EQ(PlayerGD::r().CoinCount, 2190) << "all up to the first save that could be written again";

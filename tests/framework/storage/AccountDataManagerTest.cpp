@@ -2,6 +2,8 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ namespace velmor {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing;
 using Store = AccountDataManager;
 
 Bytes Hex(const std::string& digits) {
@@ -272,14 +275,123 @@ TEST_F(AccountDataManagerTest, TheCopyKeepsEachValueThatItHoldsApartUntilItIsUse
     }
 }
 
-TEST_F(AccountDataManagerTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+/// What may stand at the save file's path in place of a save, made in place of the file that stands there.
+struct InTheWay {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+const InTheWay ThingsInTheWay[] = {
+    {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    {"a link to the zero device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    {"a link to nothing", [](const std::string& path) { fs::create_symlink(path + ".gone", path); }},
+    {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    {"a file far larger than any save",
+     [](const std::string& path) {
+         std::ofstream(path).close();
+         fs::resize_file(path, std::uintmax_t(200) << 20);  // sparse: it takes no room until it is read
+     }},
+};
+
+/// The largest that this process has been, in kilobytes.
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(AccountDataManagerTest, WhatStandsInTheFilesPlaceIsMovedAsideAndTheCopyTakesItsPlace) {
+    for (const InTheWay& thing : ThingsInTheWay) {
+        SCOPED_TRACE(thing.name);
+        Store::SetLong("a", 1, true);
+        Wait(1.1f);
+        const long peakBefore = PeakKilobytes();
+        Crash([&] {
+            fs::remove(file);
+            thing.make(file);
+        });
+        const fs::file_type kind = fs::symlink_status(file + ".damaged").type();
+        EXPECT_LT(PeakKilobytes() - peakBefore, 20 << 10) << "it was read";
+        EXPECT_EQ(Store::GetLong("a"), 1);
+        EXPECT_FALSE(Store::TakeStartedAfresh());
+        EXPECT_FALSE(Store::TakeCannotOpen());
+        EXPECT_EQ(SafeFile::Read(file), SafeFile::Read(copy));
+        Store::SetLong("a", 2, true);
+        Crash();
+        EXPECT_EQ(Store::GetLong("a"), 2);
+
+        Crash([&] {
+            fs::remove(copy);
+            fs::rename(file + ".damaged", copy);
+            fs::remove(file);
+            thing.make(file);
+        });
+        EXPECT_EQ(Store::GetLong("a", -1), -1) << "neither could be read";
+        EXPECT_TRUE(Store::TakeStartedAfresh());
+        EXPECT_EQ(fs::symlink_status(file + ".damaged").type(), kind) << "kept as it was";
+        EXPECT_EQ(fs::symlink_status(copy + ".damaged").type(), kind);
+        Store::Close();
+        for (const std::string& kept : {file + ".damaged", copy + ".damaged"}) fs::remove_all(kept);
+        Store::Init("Guest");
+    }
+}
+
+/// Makes every step fail that `fails` picks, as a file or folder does that this process may not read or change.
+void Forbid(std::function<bool(SafeFile::Step, const fs::path&)> fails) {
+    SafeFile::Observe([fails](SafeFile::Step step, const fs::path& path) {
+        if (fails(step, path))
+            throw fs::filesystem_error("forbidden", path, std::make_error_code(std::errc::permission_denied));
+    });
+}
+
+TEST_F(AccountDataManagerTest, ASaveThatCanBeNeitherReadNorMovedIsNeverWrittenOver) {
     Store::SetLong("a", 1, true);
-    Crash([] { SafeFile::Observe([](SafeFile::Step, const fs::path&) { throw std::runtime_error("no access"); }); });
-    EXPECT_EQ(Faults::Take().size(), 1u);
-    SafeFile::Observe(nullptr);
+    Wait(1.1f);
+    const Bytes saved = SafeFile::Read(file);
+    std::vector<int> failures;
+    const auto nothingAllowed = [](SafeFile::Step, const fs::path&) { return true; };
+    Crash([&] { Forbid(nothingAllowed); });
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    EXPECT_TRUE(Store::isInit());
+    EXPECT_EQ(Store::GetLong("a", -1), -1);
+    EXPECT_TRUE(Store::TakeCannotOpen());
+    EXPECT_FALSE(Store::TakeCannotOpen()) << "told once";
+    EXPECT_FALSE(Store::TakeStartedAfresh());
+
+    SafeFile::Observe(nullptr);  // the folder opens up while the game runs
     Store::SetLong("a", 2, true);
+    Store::SetLong("b", 2);
+    Wait(2);
+    EXPECT_THAT(failures, IsEmpty()) << "the player was told already";
     Crash();
+    EXPECT_EQ(SafeFile::Read(file), saved);
+    EXPECT_EQ(SafeFile::Read(copy), saved);
     EXPECT_EQ(Store::GetLong("a"), 1);
+    EXPECT_FALSE(Store::TakeCannotOpen());
+}
+
+TEST_F(AccountDataManagerTest, WithTheCopyTakenWhatCouldNotBeMovedIsMovedAtTheFirstWriteThatCan) {
+    Store::SetLong("a", 1, true);
+    Wait(1.1f);
+    std::vector<int> failures;
+    bool locked = true;
+    Crash([&] {
+        Forbid([&](SafeFile::Step step, const fs::path& path) {
+            return path == file && (step == SafeFile::Step::Read || (locked && step == SafeFile::Step::Rename));
+        });
+    });
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    EXPECT_EQ(Store::GetLong("a"), 1);
+    EXPECT_FALSE(Store::TakeCannotOpen());
+    Store::SetLong("a", 2, true);
+    EXPECT_EQ(failures, std::vector{1}) << "the player is told that nothing can be saved";
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+
+    locked = false;
+    Store::SetLong("a", 3, true);
+    SafeFile::Observe(nullptr);
+    EXPECT_TRUE(fs::exists(file + ".damaged"));
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 3);
 }
 
 /// Saves in a loop, alternating immediate and batched writes, and after each finished write reports its version on

@@ -123,6 +123,16 @@ TEST_F(UIManagerTest, AScreenOpensInFrontOfEveryWindowAlreadyOpenAndKeepsItsPlac
     EXPECT_EQ(OrderOf(map), 205) << "a screen's own windows count in its band only";
 }
 
+TEST_F(UIManagerTest, AScreenOpensBehindTheWindowOfAnOverlayBesideTheScreensSoThatItsQuestionStaysInFront) {
+    ui.OpenUI(map);
+    const Ref<Node> overlay = Build(
+        R"(<Node><Canvas overrideSorting="true" sortingOrder="20000"/><Node><Image/><WindowFrame/></Node></Node>)");
+    overlay->SetParent(UIManager::UIRoot());
+    ui.OpenUI(shop);
+    ui.OpenUI(popup);
+    EXPECT_THAT(Orders(), ElementsAre(5, 105, 205));
+}
+
 TEST_F(UIManagerTest, TheCurrentScreenIsSettledBeforeCloseCallbacksWhichMayOpenAndCloseOthers) {
     ui.OpenUI(map);
     ui.OpenUI(shop);
