@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TemplateExpander.h"
 #include "shared/io/ScratchFolder.h"
@@ -80,6 +81,41 @@ TEST_F(ContentBuild, TheArtAndTemplatesSeeHowLongEachTableIs) {
     Write("tables/Rooms.table", "Level\n1\n2\n3\n4\n");
     ASSERT_EQ(Build(), 0);
     EXPECT_THAT(Read("Strip.sprite"), testing::StartsWith("800 20 400 10"));
+}
+
+/// A backdrop's picture carries, in its own texture and below the picture, a calm copy of it: small and soft, so that
+/// a band drawn from a line of it has the picture's colours there and none of its shapes. The game finds both.
+TEST_F(ContentBuild, ABackdropsPictureCarriesItsCalmCopyBelowIt) {
+    // Red above green, and a thin white post across the red that the copy must soften away.
+    Write("art/Scene.svg", R"(<svg width="640" height="320" bands="true">
+        <rect width="640" height="160" fill="red"/><rect y="160" width="640" height="160" fill="#00ff00"/>
+        <rect x="300" width="8" height="160" fill="white"/></svg>)");
+    ASSERT_EQ(Build(), 0);
+    AssetLibrary library(std::make_shared<FolderSource>(std::vector{Output()}));
+    const SpritePtr sprite = library.LoadSprite("Scene");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size, (Vec2{640, 320}));
+    const Bitmap texture = sprite->texture->Pixels();
+    const int copyWidth = 640 / 16, copyHeight = 320 / 16, below = copyHeight + CalmCopyGap;
+    ASSERT_EQ(texture.width, 1280);
+    ASSERT_EQ(texture.height, 640 + below);
+    const float height = static_cast<float>(texture.height);
+    EXPECT_EQ(sprite->uv, (Rect{0, below / height, 1, 640 / height}));
+    EXPECT_EQ(sprite->calmCopy, (Rect{0, 0, copyWidth / 1280.0f, copyHeight / height}));
+    EXPECT_EQ(texture.At(0, 0), (Color32{255, 0, 0, 255})) << "the picture stays at the top, as it was drawn";
+    EXPECT_EQ(texture.At(1279, 639), (Color32{0, 255, 0, 255}));
+
+    // The copy's rows, from its top: red, turning to green about the middle, the post all but gone.
+    const auto copy = [&](int x, int y) { return texture.At(x, 640 + CalmCopyGap + y); };
+    for (int x = 0; x < copyWidth; ++x) {
+        EXPECT_GT(copy(x, 0).r, 240) << x;
+        EXPECT_LT(copy(x, 0).g, 24) << x << ": the post shows";
+        EXPECT_GT(copy(x, copyHeight - 1).g, 240) << x;
+        EXPECT_NEAR(copy(x, copyHeight / 2 - 1).r, 128, 40) << x << ": no soft turn";
+        EXPECT_NEAR(copy(x, copyHeight / 2).g, 128, 40) << x << ": no soft turn";
+    }
+    EXPECT_EQ(texture.At(copyWidth, 640 + below - 1), copy(copyWidth - 1, copyHeight - 1))
+        << "its last column goes on beside it, so that nothing else is sampled into it";
 }
 
 TEST_F(ContentBuild, AFailedBuildLeavesAMarkThatStopsItsOutputBeingUsed) {

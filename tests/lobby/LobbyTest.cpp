@@ -191,7 +191,7 @@ TEST_F(Lobby, WhileTheWindowIsResizedTheMapsSceneCoversItsFrameInEveryFrameDrawn
         Scene::Current().screenSize = screen;
         Step();
         const Rect frame = CameraViewAdjust::I()->VisibleFrame();
-        const Rect scene = Find("LevelMapUI/Background/Scene")->WorldBounds();
+        const Rect scene = Find("LevelMapUI/Background")->WorldBounds();
         const Vec2 slack{0.5f, 0.5f};
         EXPECT_TRUE(scene.Contains(frame.Min() + slack) && scene.Contains(frame.Max() - slack))
             << fmt::format("{}x{}", screen.x, screen.y);

@@ -4,10 +4,12 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "content/Attribute.h"
+#include "content/CalmCopy.h"
 #include "platform/assets/TemplateExpander.h"
 #include "platform/host/CHandle.h"
 
@@ -72,9 +74,9 @@ std::string ToXml(const TemplateElement& svg, bool drawEmoji) {
     return text.str();
 }
 
-void Rasterise(const TemplateElement& svg, int width, int height, const fs::path& file) {
+Surface Rasterise(const TemplateElement& svg, int width, int height) {
     const std::string xml = ToXml(svg, true);
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const Cairo cairo(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
@@ -82,8 +84,23 @@ void Rasterise(const TemplateElement& svg, int width, int height, const fs::path
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error));
     if (handle) rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error);
     if (const CHandle<GError, g_error_free> failure{error}) svg.Fail(failure->message);
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+void WritePng(const TemplateElement& svg, cairo_surface_t* surface, const fs::path& file) {
+    if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
         svg.Fail("cannot write " + file.string());
+}
+
+/// The picture with its calm copy beneath it, in one texture.
+void WritePngWithCalmCopy(cairo_surface_t* surface, std::pair<int, int> copySize, const fs::path& file) {
+    const Bitmap picture =
+        Bitmap::FromArgb(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                         cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
+    const Bitmap copy = CalmCopy::Of(picture, copySize.first, copySize.second);
+    const Bytes png = CalmCopy::Beneath(picture, copy).EncodePng();
+    WriteWholeFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
 }
 
 ContentJob SpriteJob(const std::string& path, TemplateElement svg, const std::vector<TemplateElement>& definitions) {
@@ -99,15 +116,26 @@ ContentJob SpriteJob(const std::string& path, TemplateElement svg, const std::ve
     const int width = static_cast<int>(std::lround(pixels.x));
     const int height = static_cast<int>(std::lround(pixels.y));
     const Edges border = Attribute(svg, "border", Edges{});
-    const std::string description = fmt::format("{} {} {} {} {} {} {} {}\n", width, height, size.x, size.y, border.left,
-                                                border.top, border.right, border.bottom);
+    // A backdrop's picture carries its calm copy below it, whose size ends the description.
+    const std::optional<std::pair<int, int>> calm =
+        Attribute(svg, "bands", false) ? std::optional(CalmCopy::SizeFor(size)) : std::nullopt;
+    const int textureHeight = calm ? height + CalmCopy::Gap + calm->second : height;
+    std::string description = fmt::format("{} {} {} {} {} {} {} {}", width, textureHeight, size.x, size.y, border.left,
+                                          border.top, border.right, border.bottom);
+    if (calm) description += fmt::format(" {} {}", calm->first, calm->second);
+    description += "\n";
 
     svg.Set("xmlns", "http://www.w3.org/2000/svg");
     if (!svg.Find("viewBox")) svg.Set("viewBox", fmt::format("0 0 {} {}", size.x, size.y));
     // Of two definitions with one id the first counts, so a sprite's own hide the shared ones.
     svg.children.insert(svg.children.end(), definitions.begin(), definitions.end());
     return {{path + ".png", path + ".sprite"}, description + ToXml(svg, false), [=](const fs::path& folder) {
-                Rasterise(svg, width, height, folder / (path + ".png"));
+                const Surface picture = Rasterise(svg, width, height);
+                if (calm) {
+                    WritePngWithCalmCopy(picture.get(), *calm, folder / (path + ".png"));
+                } else {
+                    WritePng(svg, picture.get(), folder / (path + ".png"));
+                }
                 WriteWholeFile(folder / (path + ".sprite"), description);
             }};
 }

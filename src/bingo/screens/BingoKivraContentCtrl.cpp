@@ -66,7 +66,6 @@ void BingoKivraContentCtrl::StartRound() {
     const GameLevelConfig& room = Require(ClassicBingoEngine::LevelConfig);
     if (const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(room.Level))) {
         _background->SetSprite(scenery);
-        _scene->SetSprite(scenery);
     }
     _bingoGameContent->Get<GustureCapture>()->OnGustureEnd.Add({this, &BingoKivraContentCtrl::GusturePageChange});
     // A card that does not read leaves the round without cards, so that it is given up like one that is missing.

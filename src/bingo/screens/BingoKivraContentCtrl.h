@@ -13,7 +13,6 @@ namespace velmor {
 class BingoKivraGameMainCtrl_Base : public BingoGameMainBase {
 protected:
     Child<Image> _background{this, "UnImprotant/Background"};
-    Child<Image> _scene{this, "UnImprotant/Background/Scene"};
     Child<Node> _bingoGameContent{this, "BingoGameContent"};
     Child<ScrollView> _bigCardScrollRect{this, "BingoGameContent/BigCardScrollRect"};
     Child<ScrollView> _smallCardScrollRect{this, "BingoGameContent/SmallCardScrollRect"};

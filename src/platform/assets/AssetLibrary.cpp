@@ -64,6 +64,15 @@ SpritePtr AssetLibrary::LoadSprite(const std::string& path) {
     numbers >> width >> height >> sprite->size.x >> sprite->size.y;
     numbers >> border.left >> border.top >> border.right >> border.bottom;
     if (!numbers || width <= 0 || height <= 0) return nullptr;
+    // A backdrop's picture ends with the size of its calm copy, which lies at the texture's lower left, below the
+    // picture and two rows apart from it.
+    int calmWidth = 0, calmHeight = 0;
+    if (numbers >> calmWidth >> calmHeight && calmWidth > 0 && calmWidth <= width && calmHeight > 0 &&
+        calmHeight + CalmCopyGap < height) {
+        const float below = static_cast<float>(calmHeight + CalmCopyGap) / height;
+        sprite->uv = {0, below, 1, 1 - below};
+        sprite->calmCopy = {0, 0, static_cast<float>(calmWidth) / width, static_cast<float>(calmHeight) / height};
+    }
 
     sprite->name = LastName(path);
     // Held weakly: a library given another source no longer keeps what the old one's textures decode. The decoding

@@ -53,6 +53,10 @@ private:
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// Rows of a backdrop's texture between its picture and the calm copy below it (`Sprite::calmCopy`): the first repeats
+/// the picture's last, the second the copy's first, so that neither is sampled into the other.
+inline constexpr int CalmCopyGap = 2;
+
 /// A part of a texture with a size in world units.
 struct Sprite : Object {
     /// One world unit a pixel. The rectangle is in pixels from the lower left.
@@ -69,6 +73,9 @@ struct Sprite : Object {
     Vec2 size;
     /// The rim that a sliced image does not stretch.
     Edges border;
+    /// Where a backdrop's picture keeps its calm copy, made small and soft, from which the bands beside a frame are
+    /// drawn (`FrameEdgeBand`): as fractions of the texture, like `uv`. Empty for a picture without one.
+    Rect calmCopy;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/FillWindow.h"
 
+#include <array>
+
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -45,65 +47,71 @@ void FillWindow::Cover() {
 }
 
 void FillFrame::OnStart() {
-    for (Ref<Node> above = OwnNode().Parent(); above && !_frame; above = above->Parent()) {
-        if (above->Get<ClipRect>()) _frame = above;
+    for (Ref<Node> above = OwnNode().Parent(); above; above = above->Parent()) {
+        if (!_frame && above->Get<ClipRect>()) _frame = above;
+        if (above->Get<Canvas>()) _canvas = above;
     }
     FillWindow::OnStart();
 }
 
-Rect FillFrame::Goal() const {
-    const Rect window = Camera::MainVisibleWorld();
-    return _frame ? _frame->WorldBounds().Intersection(window) : window;
+Rect FillFrame::Frame() const {
+    Rect frame = Camera::MainVisibleWorld();
+    if (_frame) frame = _frame->WorldBounds().Intersection(frame);
+    if (keepsToCanvas && _canvas) frame = _canvas->WorldBounds().Intersection(frame);
+    return frame;
 }
 
 void FillFrame::ModifyDrawState(DrawState& state) const {
-    if (!_frame) return;
-    const Rect frame = _frame->WorldBounds();
+    if (!_frame && !keepsToCanvas) return;
+    const Rect frame = Frame();
     state.clip = state.clip ? state.clip->Intersection(frame) : frame;
-}
-
-void FrameEdgeBand::OnStart() {
-    for (Ref<Node> above = OwnNode().Parent(); above && !_frame; above = above->Parent()) {
-        if (above->Get<ClipRect>()) _frame = above;
-    }
-    Follow();
 }
 
 void FrameEdgeBand::Follow() {
     const Ref<Image> scene = of ? of->Get<Image>() : Ref<Image>();
+    const Ref<FillFrame> fill = of ? of->Get<FillFrame>() : Ref<FillFrame>();
     const SpritePtr sprite = scene ? scene->GetSprite() : nullptr;
-    if (!_frame || !sprite || !sprite->texture) return;
-    const Rect picture = of->WorldBounds(), frame = _frame->WorldBounds(), window = Camera::MainVisibleWorld();
-    // The band in the world, as far as it reaches (nothing where the frame meets the window's edge), and where across
-    // the picture the frame's edge lies.
-    const auto out = [this](float room) { return room > 0.5f ? reach : 0.0f; };
+    if (!fill || !sprite || !sprite->texture) return;
+    const Rect picture = of->WorldBounds(), frame = fill->Frame(), window = Camera::MainVisibleWorld();
+    // The band in the world, from `blend` within the frame out to the window's edge (none where the frame meets that
+    // edge), and where across the picture the frame's edge lies.
+    const auto depth = [this](float room) { return room > 0.5f ? Vec2{blend, room} : Vec2{}; };
+    Vec2 within;  // the band's depth within the frame, and beyond it
     Rect place;
     float edge = 0;
     switch (side) {
         case FrameSide::Top:
-            place = {picture.x, frame.YMax(), picture.width, out(window.YMax() - frame.YMax())};
+            within = depth(window.YMax() - frame.YMax());
+            place = {picture.x, frame.YMax() - within.x, picture.width, within.x + within.y};
             edge = (frame.YMax() - picture.y) / picture.height;
             break;
         case FrameSide::Bottom:
-            place = {picture.x, frame.y - out(frame.y - window.y), picture.width, out(frame.y - window.y)};
+            within = depth(frame.y - window.y);
+            place = {picture.x, frame.y - within.y, picture.width, within.x + within.y};
             edge = (frame.y - picture.y) / picture.height;
             break;
         case FrameSide::Left:
-            place = {frame.x - out(frame.x - window.x), picture.y, out(frame.x - window.x), picture.height};
+            within = depth(frame.x - window.x);
+            place = {frame.x - within.y, picture.y, within.x + within.y, picture.height};
             edge = (frame.x - picture.x) / picture.width;
             break;
         case FrameSide::Right:
-            place = {frame.XMax(), picture.y, out(window.XMax() - frame.XMax()), picture.height};
+            within = depth(window.XMax() - frame.XMax());
+            place = {frame.XMax() - within.x, picture.y, within.x + within.y, picture.height};
             edge = (frame.XMax() - picture.x) / picture.width;
             break;
     }
-    // One line of texels, half a texel inside the frame's edge.
-    const Rect uv = sprite->uv;
+    if (within.x + within.y <= 0) place = Rect::FromCorners(place.Center(), place.Center());
+    // One line of the calm copy's texels, half a texel inside the frame's edge.
+    const Rect source = sprite->calmCopy.width > 0 ? sprite->calmCopy : sprite->uv;
     const float inward = side == FrameSide::Top || side == FrameSide::Right ? -0.5f : 0.5f;
     edge = std::clamp(edge, 0.0f, 1.0f);
-    Change(_uv, IsVertical() ? Rect{uv.x, uv.y + uv.height * edge + inward / sprite->texture->Height(), uv.width, 0}
-                             : Rect{uv.x + uv.width * edge + inward / sprite->texture->Width(), uv.y, 0, uv.height});
+    Change(_uv,
+           IsVertical()
+               ? Rect{source.x, source.y + source.height * edge + inward / sprite->texture->Height(), source.width, 0}
+               : Rect{source.x + source.width * edge + inward / sprite->texture->Width(), source.y, 0, source.height});
     Change(_texture, sprite->texture);
+    Change(_within, within.x + within.y > 0 ? within.x / (within.x + within.y) : 0.0f);
     Node& node = OwnNode();
     const Ref<Node> parent = node.Parent();
     const Vec2 low = parent->ToLocal(place.Min()), high = parent->ToLocal(place.Max());
@@ -116,8 +124,7 @@ void FrameEdgeBand::BuildMesh(Mesh& mesh) {
     if (!_texture || area.width <= 0 || area.height <= 0) return;
     const Color32 color = GetColor().ToBytes();
     const Color32 clear{color.r, color.g, color.b, 0};
-    // Opaque from the frame's edge to half its reach, so that the grown copy only shows past that, and clear at its
-    // reach. `out` runs from 0 at the seam to 1 at the reach.
+    // `out` runs from 0 where it begins within the frame, through the frame's edge, to 1 at the window's edge.
     const auto corner = [&](float out, float along) {
         switch (side) {
             case FrameSide::Top: return Vec2{along, out};
@@ -127,16 +134,20 @@ void FrameEdgeBand::BuildMesh(Mesh& mesh) {
         }
         return Vec2{};
     };
-    const int first = static_cast<int>(mesh.vertices.size());
-    for (const float out : {0.0f, 0.5f, 1.0f}) {
+    // Clear where it begins within the frame, and opaque from the frame's edge on.
+    const std::array<float, 3> steps{0, _within, 1};
+    const int first = static_cast<int>(mesh.vertices.size()), rows = _within > 0 ? 3 : 2;
+    for (int row = 0; row < rows; ++row) {
+        const float out = rows == 3 ? steps[row] : steps[row * 2];
         for (const float along : {0.0f, 1.0f}) {
             const Vec2 at = corner(out, along);
-            mesh.AddVertex(area.At(at), out < 1 ? color : clear, _uv.At(at));
+            mesh.AddVertex(area.At(at), rows == 3 && row == 0 ? clear : color, _uv.At(at));
         }
     }
-    for (const int step : {0, 2}) {
-        mesh.AddTriangle(first + step, first + step + 1, first + step + 3);
-        mesh.AddTriangle(first + step, first + step + 3, first + step + 2);
+    for (int step = 0; step + 1 < rows; ++step) {
+        const int row = first + 2 * step;
+        mesh.AddTriangle(row, row + 1, row + 3);
+        mesh.AddTriangle(row, row + 3, row + 2);
     }
 }
 

@@ -31,38 +31,52 @@ private:
 };
 
 /// Grows as `FillWindow` does, but only until it covers the frame that it is drawn in: the node of the nearest
-/// `ClipRect` above it, to which it stays clipped even below a `FillWindow`. A backdrop thus shows its scene as it was
-/// designed within the screen's frame, while a copy grown to the window fills the bands beyond.
+/// `ClipRect` above it, or with `keepsToCanvas` as much of that as the root canvas covers; and it stays clipped to that
+/// frame, even below a `FillWindow`. A backdrop thus shows its scene within the frame as it was designed, and
+/// `FrameEdgeBand`s fill the bands beyond.
 class FillFrame : public FillWindow {
 public:
+    TEMPLATE_FIELDS(FillWindow, keepsToCanvas)
+
     void ModifyDrawState(DrawState& state) const override;
+    /// What it covers and is clipped to, in the world.
+    Rect Frame() const;
+
+    /// Keeps to the root canvas within a frame that follows the window further, as a screen that shows a round's
+    /// scene where the round showed it.
+    bool keepsToCanvas = false;
 
 protected:
     void OnStart() override;
-    Rect Goal() const override;
+    Rect Goal() const override { return Frame(); }
 
 private:
     Ref<Node> _frame;
+    Ref<Node> _canvas;
 };
 
 /// The side of the frame, beyond which a band lies.
 enum class FrameSide { Top, Bottom, Left, Right };
 DESCRIBE_ENUM(FrameSide, "FrameSide", Top, Bottom, Left, Right)
 
-/// Draws, in the band beyond one `side` of the frame, the line of a backdrop's scene (`of`, its `FillFrame`) that lies
-/// along that edge, drawn on outwards: opaque for half of `reach` units, then fading into the copy grown to the window
-/// beneath. The band thus goes on from the frame's edge in the scene's own colours, and nothing of the grown copy
-/// meets the edge, so nothing is cut there. It draws the picture of the scene's image.
+/// Fills the band beyond one `side` of a backdrop's frame, out to the window's edge, with the line of the scene's calm
+/// copy (`Sprite::calmCopy`, or the picture itself when it has none) that lies along that edge, drawn on outwards. The
+/// band thus goes on from the frame's edge in the scene's own colours, softened, and shows none of its shapes, however
+/// far it reaches. Over the last `blend` units within the frame it fades in over the scene, so that the scene softens
+/// into it rather than stops. `of` is the scene: the node of its `Image` and its `FillFrame`. Drawn and hit past every
+/// clip above it; nothing where the frame meets the window's edge.
 class FrameEdgeBand : public Graphic {
 public:
-    TEMPLATE_FIELDS(Graphic, of, side, reach)
+    TEMPLATE_FIELDS(Graphic, of, side, blend)
+
+    void ModifyDrawState(DrawState& state) const override { state.clip.reset(); }
 
     Ref<Node> of;
     FrameSide side = FrameSide::Top;
-    float reach = 400;
+    float blend = 0;
 
 protected:
-    void OnStart() override;
+    void OnStart() override { Follow(); }
     void OnLateUpdate() override { Follow(); }
     void BuildMesh(Mesh& mesh) override;
     TexturePtr MeshTexture() const override { return _texture; }
@@ -71,9 +85,10 @@ private:
     void Follow();
     bool IsVertical() const { return side == FrameSide::Top || side == FrameSide::Bottom; }
 
-    Ref<Node> _frame;
     TexturePtr _texture;
     Rect _uv;
+    /// The share of its depth that lies within the frame, where it fades in.
+    float _within = 0;
 };
 
 }  // namespace velmor

@@ -193,7 +193,7 @@ struct NewPlayerOnScreen : NewPlayer, testing::WithParamInterface<Vec2> {
     /// the frame needs: what stands near its sides, such as Sunny Park's wheel, stays in sight.
     void ExpectSceneAsDesigned(const Rect& frame, const char* path) const {
         if (!TryFind("BingoKivraGameMain")) return;
-        const Rect scene = Find("UnImprotant/Background/Scene")->WorldBounds();
+        const Rect scene = Find("UnImprotant/Background")->WorldBounds();
         const Vec2 designed{1700, 1000};  // the size of a backdrop's scene on the reference screen
         EXPECT_TRUE(Holds(scene, frame)) << path;
         EXPECT_NEAR(scene.width / designed.x, std::max({1.0f, frame.width / designed.x, frame.height / designed.y}),

@@ -100,7 +100,7 @@ TEST_F(StartUp, AtEveryShapeTheLoadingScreensSkyFillsTheWindowWithThePalmAndCast
         const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
         const Rect window = Camera::MainVisibleWorld();
         EXPECT_LT((CameraViewAdjust::I()->VisibleFrame().Size() - window.Size()).Length(), 0.5) << shape;
-        const Rect sky = Find("LoadingUI/Background/Scene")->WorldBounds();
+        const Rect sky = Find("LoadingUI/Background")->WorldBounds();
         EXPECT_TRUE(sky.Contains(window.Min()) && sky.Contains(window.Max() - Vec2{0.5f, 0.5f})) << shape;
         const Rect palm = Find("LoadingUI/Content/Palm")->WorldBounds();
         const Rect castle = Find("LoadingUI/Content/Castle")->WorldBounds();

@@ -36,6 +36,31 @@ std::string NameOf(const Round& round) {
                        round.autoDaub ? "Auto" : "ByHand");
 }
 
+/// How far the points stray, at most, from the straight line that fits them best.
+double StraightFitMiss(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = SizeOf(x);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) sx += x[i], sy += y[i], sxx += x[i] * x[i], sxy += x[i] * y[i];
+    const double slope = (n * sxy - sx * sy) / std::max(n * sxx - sx * sx, 1e-9), offset = (sy - slope * sx) / n;
+    double worst = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) worst = std::max(worst, std::abs(y[i] - (slope * x[i] + offset)));
+    return worst;
+}
+
+/// Pearson's; 1 when the first series hardly varies, as the sky along a frame's top.
+double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = SizeOf(x);
+    double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) sx += x[i], sy += y[i];
+    double cxx = 0, cyy = 0, cxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double dx = x[i] - sx / n, dy = y[i] - sy / n;
+        cxx += dx * dx, cyy += dy * dy, cxy += dx * dy;
+    }
+    if (std::sqrt(cxx / n) < 6) return 1;
+    return cxy / std::sqrt(cxx * cyy);
+}
+
 class WholeRoundTest : public GameScreenTest, public testing::WithParamInterface<Round> {
 protected:
     BingoGridNodes Missed(int card) const {
@@ -89,17 +114,20 @@ INSTANTIATE_TEST_SUITE_P(Cards, WholeRoundTest,
                                          Round{6, false, false}, Round{1, false, true}),
                          [](const auto& info) { return NameOf(info.param); });
 
-/// Beyond a frame that cannot take the window's shape, each band goes on from the frame's edge as the scene meets it:
-/// next to the edge, the band is the edge's own line of the scene, dimmed alike along all its length. A copy of the
-/// scene that met the edge with other things (a balloon, a trunk) would break that.
-TEST_F(GameScreenTest, TheBandsBesideTheFrameGoOnFromTheScenesEdge) {
+/// Beyond a frame that cannot take the window's shape, each band is a calm extension of the scene's edge: along the
+/// edge its colours change only slowly, even where the edge crosses a cloud, a trunk or a path; outwards they do not
+/// change at all but by the shade that the frame casts, so no copy of the scene shows in it, however wide it is; and
+/// they follow the edge's own colours, softened, so that what meets the edge (Sunny Park's path at its foot) goes on
+/// into the band.
+TEST_F(GameScreenTest, TheBandsBesideTheFrameAreACalmExtensionOfTheScenesEdge) {
     StartRound(4);
     for (const Ref<Node>& part : Find("BingoKivraGameMain")->Children()) part->SetActive(part->Name() == "UnImprotant");
     struct Seam {
         Vec2 screen;
         bool acrossY;  // the seam runs along x, at the frame's top and bottom
     };
-    for (const auto& [screen, acrossY] : {Seam{{700, 1400}, true}, Seam{{2000, 750}, false}}) {
+    for (const auto& [screen, acrossY] :
+         {Seam{{700, 1400}, true}, Seam{{2000, 750}, false}, Seam{{4400, 1000}, false}}) {
         scene->screenSize = screen;
         Step(3);
         const Rect window = Camera::MainVisibleWorld(), frame = CameraViewAdjust::I()->VisibleFrame();
@@ -110,28 +138,46 @@ TEST_F(GameScreenTest, TheBandsBesideTheFrameGoOnFromTheScenesEdge) {
             const Color32 c = shot.At(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
             return static_cast<double>(c.r + c.g + c.b);
         };
-        // Per seam: the line just inside the frame, and that just beyond the band's rim.
-        const float inside = 0.5f, beyond = 40;
         const std::pair<float, float> seams[] = {acrossY ? std::pair{frame.YMax(), 1.0f} : std::pair{frame.x, -1.0f},
                                                  acrossY ? std::pair{frame.y, -1.0f} : std::pair{frame.XMax(), 1.0f}};
         for (const auto& [edge, out] : seams) {
-            std::vector<std::pair<double, double>> pairs;
+            const std::string where = fmt::format("{}x{} at the seam {}", screen.x, screen.y, edge);
+            const float room = acrossY ? (out > 0 ? window.YMax() - edge : edge - window.y)
+                                       : (out > 0 ? window.XMax() - edge : edge - window.x);
+            // Along the seam: the scene's line just inside the frame, the band's just beyond the rim, and the band's
+            // at the window's edge.
+            std::vector<double> inside, near, far;
             const float from = acrossY ? window.x : window.y, to = acrossY ? window.XMax() : window.YMax();
             for (float along = from + 2; along < to - 2; along += 3) {
                 const auto at = [&](float offset) {
                     return acrossY ? Vec2{along, edge + out * offset} : Vec2{edge + out * offset, along};
                 };
-                pairs.emplace_back(light(at(-inside)), light(at(beyond)));
+                double within = 0;
+                for (const float depth : {0.5f, 20.0f, 40.0f, 60.0f, 80.0f, 100.0f}) within += light(at(-depth)) / 6;
+                inside.push_back(within);
+                near.push_back(light(at(40)));
+                far.push_back(light(at(room - 3)));
             }
-            // The band's line is a dimmed copy of the edge's: one straight fit serves every point along it.
-            double n = SizeOf(pairs), sx = 0, sy = 0, sxx = 0, sxy = 0;
-            for (const auto& [e, b] : pairs) sx += e, sy += b, sxx += e * e, sxy += e * b;
-            const double slope = (n * sxy - sx * sy) / std::max(n * sxx - sx * sx, 1e-9),
-                         offset = (sy - slope * sx) / n;
-            double worst = 0;
-            for (const auto& [e, b] : pairs) worst = std::max(worst, std::abs(b - (slope * e + offset)));
-            EXPECT_LT(worst, 12) << screen.x << "x" << screen.y << " at the seam " << edge;
+            double steepest = 0;
+            for (std::size_t i = 1; i < near.size(); ++i)
+                steepest = std::max(steepest, std::abs(near[i] - near[i - 1]));
+            EXPECT_LT(steepest, 8) << where << ": the band is as sharp as a picture";
+            EXPECT_LT(StraightFitMiss(near, far), 8) << where << ": outwards the band shows another picture";
+            // The scene within 100 units of the seam, softened along it about as far as the band's colours are: the
+            // band's must follow it.
+            std::vector<double> softened(inside.size());
+            for (std::size_t i = 0; i < inside.size(); ++i) {
+                double sum = 0, weights = 0;
+                for (std::size_t j = 0; j < inside.size(); ++j) {
+                    const double apart = (static_cast<double>(i) - static_cast<double>(j)) * 3 / 56;
+                    const double weight = std::exp(-apart * apart / 2);
+                    sum += inside[j] * weight, weights += weight;
+                }
+                softened[i] = sum / weights;
+            }
+            EXPECT_GT(Correlation(softened, near), 0.8) << where << ": the band does not go on from the scene's edge";
         }
+        Show(fmt::format("bands-{}x{}", screen.x, screen.y));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/widgets/Camera.h"
 #include "support/GameTest.h"
 #include "support/RoundPlayer.h"
@@ -97,20 +98,37 @@ TEST_F(SummaryTest, TheCountersEndOnWhatWasGrantedAndContinueReopensTheBet) {
     EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
 }
 
-TEST_F(SummaryTest, AtTallShapesTheBarMeetsTheWindowsTopAndTheWindowsStayInTheMiddle) {
+/// At every shape the bar spans the window's top, edge to edge, as the map's does; the windows keep their places about
+/// the middle; and the room's scene stays where the round showed it, on the canvas, with the bands beside it out to
+/// the window's edges.
+TEST_F(SummaryTest, AtEveryShapeTheBarSpansTheWindowAndTheSceneStaysWhereTheRoundShowedIt) {
     OpenSummary({{Coin, 30}});
-    for (const Vec2 screen : {Vec2{750, 1000}, Vec2{700, 1400}, Vec2{1334, 750}}) {
+    for (const Vec2 screen : {Vec2{750, 1000}, {700, 1400}, {1334, 750}, {2000, 750}, {4400, 1000}}) {
         Scene::Current().screenSize = screen;
         Step(2);
-        const Rect window = Camera::MainVisibleWorld();
+        const Rect window = Camera::MainVisibleWorld(), canvas = Find("Canvas/Stage")->Parent()->WorldBounds();
         const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
         const Rect bar = Find("SummaryUI/Content/TopBar")->WorldBounds();
         EXPECT_NEAR(bar.YMax(), window.YMax(), 0.5) << shape;
+        EXPECT_NEAR(bar.x, window.x, 0.5) << shape;
         EXPECT_NEAR(bar.width, window.width, 0.5) << shape;
-        // The windows and their buttons keep their places about the middle, as at the canvas's own shape.
+        EXPECT_LT(Find("SummaryUI/Content/TopBar/PlayerHeadPic")->WorldBounds().x, window.x + 40) << shape;
         EXPECT_NEAR(Find("SummaryUI/Content/Winnings")->WorldBounds().Center().y, window.Center().y - 18, 0.5) << shape;
-        const Rect backdrop = Find("SummaryUI/Content/Background")->WorldBounds();
-        EXPECT_TRUE(backdrop.Contains(window.Min()) && backdrop.Contains(window.Max() - Vec2{0.5f, 0.5f})) << shape;
+        EXPECT_NEAR(Find("SummaryUI/Content/Winnings")->WorldBounds().Center().x, window.Center().x - 255, 0.5)
+            << shape;
+
+        const Ref<Node> backdrop = Find("SummaryUI/Content/Background");
+        const Vec2 slack{0.5f, 0.5f};
+        EXPECT_TRUE(backdrop->WorldBounds().Contains(canvas.Min() + slack) &&
+                    backdrop->WorldBounds().Contains(canvas.Max() - slack))
+            << shape;
+        // The window's edges, beside and below the windows, lie in the scene or its bands.
+        for (const Vec2 point : {Vec2{window.x + 2, window.Center().y}, Vec2{window.XMax() - 2, window.Center().y},
+                                 Vec2{window.Center().x + 255, window.y + 2}}) {
+            const auto hits = PointerRouter::Raycast(Camera::MainWorldToScreen().Point(point));
+            EXPECT_TRUE(!hits.empty() && hits.front()->IsInside(*backdrop)) << shape << " at " << point.x;
+        }
+        Show("summary-" + shape);
     }
     Scene::Current().screenSize = ReferenceSize;
 }

@@ -50,7 +50,6 @@ protected:
 
     Child<Node> _content{this, "Content"};
     Child<Image> _background{this, "Content/Background"};
-    Child<Image> _scene{this, "Content/Background/Scene"};
     Child<Node> _rewadItems{this, "Content/RewadItems"};
     Child<Node> _xpReward{this, "Content/RewadItems/XpReward"};
     Child<Node> _coinReward{this, "Content/RewadItems/CoinReward"};

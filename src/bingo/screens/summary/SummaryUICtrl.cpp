@@ -69,7 +69,6 @@ void SummaryUICtrl::OnDestroy() {
 void SummaryUICtrl::InitUI() {
     const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(Require(levelConfig).Level));
     _background->SetSprite(scenery);
-    _scene->SetSprite(scenery);
     for (int i = 0; i < _rewadItems->ChildCount(); ++i) {
         const ItemType type = At(ClassicBingoEngine::SummaryItemTypes, i);
         AttachDataExtention::AddData(_rewadItems->Child(i), this, "type", type);
