@@ -279,6 +279,46 @@ INSTANTIATE_TEST_SUITE_P(, UnmadeSummary,
                                                        {"bonus row", "Summary/BonusRow"})),
                          [](const auto& info) { return NameOf(info); });
 
+class UnmadeBetWindow : public UnmadeWindows, public testing::WithParamInterface<Fault> {
+protected:
+    void ExpectToldOnTheMap() {
+        EXPECT_FALSE(TryFind("BetSelectUI"));
+        EXPECT_TRUE(TryFind("LevelMapUI"));
+        EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"), "This room could not be opened.");
+        Tap("ErrorTip/Content/Buttons/OK");
+        Wait(1);
+    }
+};
+
+// A tap on a room did nothing, or left a window half made over the map.
+TEST_P(UnmadeBetWindow, LeavesThePlayerOnTheMapTold) {
+    Spoil(UITypeDefine::BetSelectUI->abName, GetParam());
+    TouristGuideManager::JumpTouristGuide();
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+    Wait(3);
+    for (int time = 0; time < 2; ++time) {
+        Tap("Level1");
+        Wait(1);
+        Show("bet-window-" + NameOf(GetParam()));
+        ExpectToldOnTheMap();
+    }
+
+    // On the way back from a round's summary.
+    UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
+    LevelMapCommonLogic::AutoOpenBetUI = true;
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+    Wait(3);
+    ExpectToldOnTheMap();
+    ExpectOnlyCaused(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnmadeBetWindow, testing::Values(Fault::Missing, Fault::FailingStart, Fault::Faulty),
+                         [](const auto& info) {
+                             std::string name = NameOf(info.param);
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(, WhatWaitsOnAnUnmadeWindow, testing::Values(Fault::Missing, Fault::FailingStart),
                          [](const auto& info) { return info.param == Fault::Missing ? "Missing" : "FailingStart"; });
 
