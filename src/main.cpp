@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
             [](const std::filesystem::path& file) { Device::Current().photoPicker->OnFileDropped(file); });
         const Game game(options);
         window.Run();
+        if (const auto& reason = Scene::Current().QuitReason()) throw std::runtime_error(*reason);
     } catch (const std::exception& error) {
         // Started from the desktop's menu, a player sees no error stream.
         fmt::print(stderr, "bingo-velmor: {}\n", error.what());

@@ -43,6 +43,7 @@ void Drive(DriveOptions options) {
     const Game game(options.game);
     Scene::Current().screenSize = {static_cast<float>(options.size.first), static_cast<float>(options.size.second)};
     ScriptRunner(std::cout, options.game.seed.value_or(0)).Run(options.script == "-" ? std::cin : file);
+    if (const auto& reason = Scene::Current().QuitReason()) throw std::runtime_error(*reason);
     for (const std::string& missing : AssetLibrary::Resources().Missing()) Faults::Record("missing asset " + missing);
 }
 

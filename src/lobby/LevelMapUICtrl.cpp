@@ -101,7 +101,7 @@ void LevelMapUICtrl::CheckAutoOpenBetSelectUI() {
     if (!LevelMapCommonLogic::AutoOpenBetUI) return;
     const auto reopen = [](TaskQuence& queue) {
         LoadBetSteps(Require(ClassicBingoEngine::LevelConfig).Level);
-        QVPCD::OpenUI(UITypeDefine::BetSelectUI, ClassicBingoEngine::LevelConfig);
+        OpenBetWindow(ClassicBingoEngine::LevelConfig);
         LevelMapCommonLogic::AutoOpenBetUI = false;
         queue.ExeTask();
     };
@@ -121,7 +121,13 @@ void LevelMapUICtrl::InitToLevel(const Room& row) {
     PlayerGOD& choices = PlayerGOD::w();
     choices.LastIntoLevel = level;
     choices.LastLevelMapPos = _levelPageList->VerticalPosition();
-    QVPCD::OpenUI(UITypeDefine::BetSelectUI, row);
+    OpenBetWindow(row);
+}
+
+void LevelMapUICtrl::OpenBetWindow(const Room& row) {
+    // The map stays until a round begins, so the player is still on it, and told why the room does not open.
+    QVPCD::OpenUIOrElse(UITypeDefine::BetSelectUI, row,
+                        [] { TipUIManagerCtrl::I()->ShowErrorTip("This room could not be opened.", {}, "Sorry!"); });
 }
 
 void LevelMapUICtrl::LoadBetSteps(int level) {

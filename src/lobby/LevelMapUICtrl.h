@@ -16,6 +16,8 @@ public:
     static HandlerTable<LevelMapUICtrl> Handlers();
     /// Hands the engine the bet steps of the level's band of ten, or the standard ones when the band has none.
     static void LoadBetSteps(int level);
+    /// One that cannot be made leaves the player on the map, told so.
+    static void OpenBetWindow(const Room& row);
     static bool CheckLlevelIsOpen(int level);
 
     void OnClickLevelItem(const Room& row);

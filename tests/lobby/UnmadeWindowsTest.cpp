@@ -25,10 +25,15 @@ class FailingStart : public Component {
 
 namespace {
 
-enum class Fault { Missing, FailingStart };
+enum class Fault { Missing, FailingStart, Faulty };
 
 std::string NameOf(Fault fault) {
-    return fault == Fault::Missing ? "missing" : "failing start";
+    switch (fault) {
+        case Fault::Missing: return "missing";
+        case Fault::FailingStart: return "failing start";
+        case Fault::Faulty: return "faulty";
+    }
+    return "";
 }
 
 /// The lobby's entry queue is over.
@@ -63,7 +68,7 @@ protected:
         // Into the root element, past any comment before it.
         std::size_t root = xml.find('<');
         while (xml.compare(root, 4, "<!--") == 0) root = xml.find('<', xml.find("-->", root));
-        xml.insert(xml.find('>', root) + 1, "<FailingStart/>");
+        xml.insert(xml.find('>', root) + 1, fault == Fault::Faulty ? "<NoSuchPart/>" : "<FailingStart/>");
         assets->files[file] = xml;
     }
 
@@ -74,7 +79,8 @@ protected:
             EXPECT_THAT(faults, testing::IsEmpty());
         } else {
             EXPECT_THAT(faults, testing::Not(testing::IsEmpty()));
-            EXPECT_THAT(faults, testing::Each(testing::HasSubstr("a part failed to start")));
+            EXPECT_THAT(faults, testing::Each(testing::HasSubstr(fault == Fault::Faulty ? "NoSuchPart"
+                                                                                        : "a part failed to start")));
         }
     }
 };
@@ -221,6 +227,97 @@ TEST_P(WhatWaitsOnAnUnmadeWindow, ARoundPausedForTheSettingsGoesOn) {
     EXPECT_GT(BallsCalled(), called);
     ExpectOnlyCaused(GetParam());
 }
+
+/// Screens that the player goes on from, spoiled whole or in a part that they include.
+struct Screen {
+    std::string name;
+    std::string path;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+using ScreenCase = std::tuple<Screen, Fault>;
+
+/// A part that the screen includes can only be faulty: a missing one is a fault of the screen's template.
+std::vector<ScreenCase> ScreenCases(const Screen& screen, const Screen& part) {
+    return {{screen, Fault::Missing}, {screen, Fault::FailingStart}, {screen, Fault::Faulty}, {part, Fault::Faulty}};
+}
+
+std::string NameOf(const testing::TestParamInfo<ScreenCase>& info) {
+    std::string name = std::get<0>(info.param).name + " " + NameOf(std::get<1>(info.param));
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+class UnmadeSummary : public UnmadeWindows, public testing::WithParamInterface<ScreenCase> {};
+
+// The round is settled as it ends; without its summary a black window was left, the back key dead.
+TEST_P(UnmadeSummary, TheRoundLeadsOnToTheMapWithTheGamesDialog) {
+    const auto [summary, fault] = GetParam();
+    Spoil(summary.path, fault);
+    TouristGuideManager::JumpTouristGuide();
+    StartRound(1);
+    screen->DoGameOver(BCCDAF::GO_Player);
+    const auto wealth = [] { return std::tuple(PlayerGD::r().CoinCount, PlayerGD::r().DiamonCount); };
+    const auto settled = wealth();
+
+    Wait(12);
+    Show(summary.name + "-" + NameOf(fault));
+    EXPECT_TRUE(TryFind("LevelMapUI"));
+    EXPECT_FALSE(TryFind("SummaryUI"));
+    EXPECT_FALSE(BingoKivraContentCtrl::Me());
+    EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"),
+              "The results of this round could not be shown, but everything it won is yours.");
+    Tap("ErrorTip/Content/Buttons/OK");
+    Wait(1);
+    EXPECT_EQ(wealth(), settled);
+    ExpectOnlyCaused(fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnmadeSummary,
+                         testing::ValuesIn(ScreenCases({"summary", UITypeDefine::SummaryUI->abName},
+                                                       {"bonus row", "Summary/BonusRow"})),
+                         [](const auto& info) { return NameOf(info); });
+
+class UnmadeBetWindow : public UnmadeWindows, public testing::WithParamInterface<Fault> {
+protected:
+    void ExpectToldOnTheMap() {
+        EXPECT_FALSE(TryFind("BetSelectUI"));
+        EXPECT_TRUE(TryFind("LevelMapUI"));
+        EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"), "This room could not be opened.");
+        Tap("ErrorTip/Content/Buttons/OK");
+        Wait(1);
+    }
+};
+
+// A tap on a room did nothing, or left a window half made over the map.
+TEST_P(UnmadeBetWindow, LeavesThePlayerOnTheMapTold) {
+    Spoil(UITypeDefine::BetSelectUI->abName, GetParam());
+    TouristGuideManager::JumpTouristGuide();
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+    Wait(3);
+    for (int time = 0; time < 2; ++time) {
+        Tap("Level1");
+        Wait(1);
+        Show("bet-window-" + NameOf(GetParam()));
+        ExpectToldOnTheMap();
+    }
+
+    // On the way back from a round's summary.
+    UIManager::I().Close(UITypeDefine::LevelMapUI, false, true);
+    LevelMapCommonLogic::AutoOpenBetUI = true;
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+    Wait(3);
+    ExpectToldOnTheMap();
+    ExpectOnlyCaused(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnmadeBetWindow, testing::Values(Fault::Missing, Fault::FailingStart, Fault::Faulty),
+                         [](const auto& info) {
+                             std::string name = NameOf(info.param);
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, WhatWaitsOnAnUnmadeWindow, testing::Values(Fault::Missing, Fault::FailingStart),
                          [](const auto& info) { return info.param == Fault::Missing ? "Missing" : "FailingStart"; });

@@ -13,6 +13,7 @@
 #include "lobby/LevelMapUICtrl.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -26,21 +27,36 @@ constexpr const char* Summary = "SummaryUI";
 
 /// The way past each window that asks something, in the order of preference.
 constexpr const char* Answers[] = {
-    "Content/Accept",   "Content/CollectButton",
-    "7/Content/Yes",    "2/Play",
-    "13/Content/Again", "Hole",
-    "Content/Ok",       "Content/NoBuy",
-    "Content/OkButton", "Content/Later",
-    "Content/No",       "Buttons/OK",
-    "Buttons/No",       "StorePrompt/Content/Cancel",
-    "SkipButton",       "ContiuneButton",
+    "Content/Accept",
+    "Content/CollectButton",
+    "7/Content/Yes",
+    "2/Play",
+    "13/Content/Again",
+    "Hole",
+    "Content/Ok",
+    "Content/NoBuy",
+    "Content/OkButton",
+    "Content/Later",
+    "Content/No",
+    "Buttons/OK",
+    "Buttons/No",
+    "StorePrompt/Content/Cancel",
+    "SkipButton",
+    "ContiuneButton",
+    // A careless tap in the profile asks the device for a photo, which waits as a phone's picker would.
+    "PhotoPrompt/Content/Cancel",
 };
 
-/// The windows that are open, so that a stuck round says where it is stuck.
+/// The windows that are open, so that a stuck round says where it is stuck: the game's, and then the device's
+/// prompts, which stand beside the game's canvas, above it.
 std::string OpenWindows() {
     std::vector<std::string> names;
     for (const Ref<Node>& window : UIManager::UIRoot()->Children()) {
         if (window->IsActive()) names.push_back(window->Name());
+    }
+    const Ref<Node> canvas = Scene::Current().FindNode("Canvas");
+    for (const Ref<Node>& root : Scene::Current().Top().Children()) {
+        if (root->IsActive() && root != canvas && root->Get<Canvas>()) names.push_back(root->Name());
     }
     return fmt::format("{}", fmt::join(names, ", "));
 }

@@ -8,6 +8,7 @@
 #include "app/services/LoginManager.h"
 #include "app/services/PCF.h"
 #include "app/services/SDKManager.h"
+#include "app/shell/ShippedScreens.h"
 #include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/engine/BingoPCD.h"
 #include "bingo/screens/BingoKivraContentCtrl.h"
@@ -143,8 +144,18 @@ void StartMain::StartGame() {
         const AdsSuperManager& ads = AdsSuperManager::I();
         return PlayerGD::r().IsBuyRemoveAd || !ads.ShowsInterstitials() || ads.InterAdIsLoad();
     };
+    if (!ShippedScreens::Load(UITypeDefine::GlobalTipUI) || !ShippedScreens::Load(UITypeDefine::LoadingUI)) return;
     LoadUICtrl::ShowLoading(loadingSeconds, isReady, {});
-    SchudleManger::I().Schudle([] { UIManager::I().OpenUI(UITypeDefine::LevelMapUI); }, 0.5f);
+    // Loaded only now, so that the first frame does not wait for the map.
+    SchudleManger::I().Schudle([] { OpenLevelMap(); }, 0.5f);
+}
+
+void StartMain::OpenLevelMap() {
+    if (!ShippedScreens::Load(UITypeDefine::LevelMapUI)) return;
+    const Action notMade = [] {
+        Scene::Current().RequestQuitFor(ShippedScreens::Damaged(UITypeDefine::LevelMapUI, "it cannot be made"));
+    };
+    UIManager::I().OpenUI(UITypeDefine::LevelMapUI, nullptr, {}, {}, false, notMade);
 }
 
 }  // namespace velmor

@@ -42,6 +42,8 @@ private:
     void ProbeScale() const;
     void StartManagers() const;
     static void StartGame();
+    /// The map is shipped content: one that cannot be made stops the game, as a broken install.
+    static void OpenLevelMap();
     /// The bet of a round in play would be lost; a second request while the question is up quits.
     static bool AskBeforeClosing();
     /// Once for each run of failed writes of the save file; a failure while the dialog is busy tries again.

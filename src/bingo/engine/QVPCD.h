@@ -126,6 +126,8 @@ public:
     static void CloseGameMain();
     /// Opens the level's own version of a window when it has one. The window's address is changed in place.
     static void OpenUI(const GameAssetPtr& ui, const LevelConfigPtr& config, Callback<void(Ref<Node>)> callback = {});
+    /// As `UIManager::OpenUIOrElse`, from the room's own folder where it has one.
+    static void OpenUIOrElse(const GameAssetPtr& ui, const LevelConfigPtr& config, Action onNotMade);
     /// Closes whichever version the address names now.
     static void CloseUI(const GameAssetPtr& ui, const LevelConfigPtr& config = {});
 

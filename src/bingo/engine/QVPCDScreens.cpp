@@ -36,6 +36,11 @@ void QVPCD::OpenUI(const GameAssetPtr& ui, const LevelConfigPtr& config, Callbac
     UIManager::I().OpenUI(ui, std::move(callback));
 }
 
+void QVPCD::OpenUIOrElse(const GameAssetPtr& ui, const LevelConfigPtr& config, Action onNotMade) {
+    ChooseVersion(Require(ui), config);
+    UIManager::I().OpenUIOrElse(ui, {}, std::move(onNotMade));
+}
+
 void QVPCD::CloseUI(const GameAssetPtr& ui, const LevelConfigPtr&) {
     UIManager::I().Close(ui, true, true);
 }

@@ -33,6 +33,18 @@ void LeaveFor(const GameAssetPtr& screen) {
     QVPCD::CloseGameMain();
 }
 
+/// The round is settled already, so a summary that cannot be made only fails to show it: the player goes on to the
+/// map, where the summary would have led, and is told.
+void LeaveForSummary() {
+    TipUIManagerCtrl::I()->SenceSwapAniHidden();
+    UIManager::I().OpenUIOrElse(UITypeDefine::SummaryUI, {}, [] {
+        UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+        TipUIManagerCtrl::I()->ShowErrorTip(
+            "The results of this round could not be shown, but everything it won is yours.", {}, "Sorry!");
+    });
+    QVPCD::CloseGameMain();
+}
+
 /// What a finished round won is the player's from the moment it is decided: granted and written before the pictures
 /// of its last daub, the banner, the cover and the summary, during any of which he may close the game. The summary
 /// only shows it. A round left by quitting wins nothing.
@@ -101,7 +113,7 @@ void BingoKivraContentCtrl::ShowGameOverTip(int gameOverType) {
 
 void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {
     const bool hasQuit = gameOverType == BCCDAF::GO_ForceQuit;
-    const Action leave = [hasQuit] { LeaveFor(hasQuit ? UITypeDefine::LevelMapUI : UITypeDefine::SummaryUI); };
+    const Action leave = [hasQuit] { hasQuit ? LeaveFor(UITypeDefine::LevelMapUI) : LeaveForSummary(); };
     if (hasQuit && AppConst::Channel != GameChannel::Amazon) {
         taskQuence->AddTask([leave] { AdsSuperManager::I().ShowInterAd(leave, nullptr); });
     } else {

@@ -103,6 +103,21 @@ void UIManager::OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Act
     OpenUI(asset, nullptr, {this, shown}, {}, false, once);
 }
 
+void UIManager::OpenUIOrElse(const GameAssetPtr& asset, OpenCallback callback, Action onNotMade) {
+    const auto waiting = std::make_shared<Action>(std::move(onNotMade));
+    const Action once = [waiting] { std::exchange(*waiting, {})(); };
+    const auto shown = [this, asset, callback, once](Ref<Node> screen) {
+        if (!Guarded([&] { callback(screen); })) {
+            CloseUnmade(asset, screen);
+            return once();
+        }
+        SchudleManger::I().NextFrame({this, [this, asset, screen, once] {
+                                          if (CloseIfStartFailed(asset, screen)) once();
+                                      }});
+    };
+    OpenUI(asset, nullptr, {this, shown}, {}, false, once);
+}
+
 Ref<Node> UIManager::OpenUISync(const GameAssetPtr& asset, Ref<Node> parent) {
     const UIItemPtr item = LoadTemplateItemSync<UIItem>(asset);
     if (!item) return {};
@@ -299,11 +314,12 @@ void UIManager::CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen) 
     Close(asset, true, true);
 }
 
-void UIManager::CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen) {
+bool UIManager::CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen) {
     // One that has closed since is waited on no longer.
-    if (!screen || !screen->IsActiveInTree() || GetUI(asset) != screen) return;
-    if (std::ranges::any_of(screen->Components(), [](const auto& part) { return part->StartFailed(); }))
-        CloseUnmade(asset, screen);
+    if (!screen || !screen->IsActiveInTree() || GetUI(asset) != screen) return false;
+    if (std::ranges::none_of(screen->Components(), [](const auto& part) { return part->StartFailed(); })) return false;
+    CloseUnmade(asset, screen);
+    return true;
 }
 
 std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {

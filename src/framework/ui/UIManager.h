@@ -47,6 +47,9 @@ public:
     /// whose `callback` throws, is closed at once; one with a component on its root whose start hook throws is half
     /// made, and is closed in the next frame. Its will-close and close callbacks run once either way.
     void OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed);
+    /// For a screen that the player goes on from: one that cannot be made, as `OpenUIThen` tells it, is closed, and
+    /// `onNotMade` runs once, so that the opener can lead the player on elsewhere.
+    void OpenUIOrElse(const GameAssetPtr& asset, OpenCallback callback, Action onNotMade);
     Ref<Node> OpenUISync(const GameAssetPtr& asset, Ref<Node> parent = {});
     /// A further instance, which is not cached.
     void OpenTempUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
@@ -98,7 +101,8 @@ private:
     void FinishClosing(const GameAssetPtr& asset, const Ref<Node>& screen);
     /// Closes and destroys a window that was left half made, as a delayed close would.
     void CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen);
-    void CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen);
+    /// Whether it closed it.
+    bool CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen);
     std::optional<int> BaseOf(const UIItemPtr& item) const;
     void LiftAboveOpenWindows(const UIItemPtr& item) const;
     void DropDeadItems();

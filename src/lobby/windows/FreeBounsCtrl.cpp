@@ -37,6 +37,16 @@ double SecondsLeft() {
     return (GameConfig::FreeBounsTime - (DateTime::Now() - PlayerGD::r().LGSBT)).TotalSeconds();
 }
 
+/// Hours, minutes and seconds, of two digits each. After the clock was put back the wait may be longer than a day,
+/// and the hours then count the whole of it rather than what is left over from the days.
+std::string WaitText() {
+    const DateTime now = DateTime::Now();
+    const DateTime collected = PlayerGD::r().LGSBT;
+    const double hours = (GameConfig::FreeBounsTime - (now - collected)).TotalHours();
+    return fmt::format("{:02}:", static_cast<std::int64_t>(std::max(0.0, hours))) +
+           PCF::GetSusPlusTime(GameConfig::FreeBounsTime, collected, now, "mm\\:ss");
+}
+
 }  // namespace
 
 Ref<FreeBounsCtrl> FreeBounsCtrl::I() {
@@ -114,8 +124,7 @@ void FreeBounsCtrl::ShowUIByState(bool ready) {
     for (const Ref<Node>& node : IsTimeShow) node->SetActive(ready);
     for (const Ref<Node>& node : IsTimeHiden) node->SetActive(!ready);
     if (!ready) {
-        TimeText->SetText("Collect In\r\n" +
-                          PCF::GetSusPlusTime(GameConfig::FreeBounsTime, PlayerGD::r().LGSBT, DateTime::Now()));
+        TimeText->SetText("Collect In\r\n" + WaitText());
     }
 
     if (std::exchange(lastIsTime, ready) == ready) return;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +59,13 @@ public:
     bool HasFocus() const { return _hasFocus; }
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    /// A quit because the game cannot go on, such as content that does not load; the host tells the player why.
+    void RequestQuitFor(std::string reason) {
+        if (!_quitReason) _quitReason = std::move(reason);
+        RequestQuit();
+    }
+    /// Empty for a normal quit.
+    const std::optional<std::string>& QuitReason() const { return _quitReason; }
     /// The player closes the window: a quit, unless `askBeforeClosing` answers that it has asked the player instead.
     void RequestClose();
     Callback<bool()> askBeforeClosing;
@@ -130,6 +139,7 @@ private:
     double _realTime = 0;
     bool _hasFocus = true;
     bool _quitRequested = false;
+    std::optional<std::string> _quitReason;
     std::uint64_t _shapeVersion = 0;
     /// The epoch in which shape changes are now noted. The first one follows every node's.
     static inline std::uint64_t shapeEpoch = 1;

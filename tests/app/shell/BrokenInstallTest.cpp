@@ -138,6 +138,16 @@ public:
 
     fs::path Table(const std::string& name) const { return _root / "share/bingo-velmor" / Tables / (name + ".bytes"); }
 
+    /// A file of the content that the test may change: its top folder is copied, no longer linked.
+    fs::path Own(const fs::path& file) const {
+        const fs::path top = _root / "share/bingo-velmor" / *file.begin();
+        if (fs::is_symlink(top)) {
+            fs::remove(top);
+            fs::copy(ShippedContentFolder() / *file.begin(), top, fs::copy_options::recursive);
+        }
+        return _root / "share/bingo-velmor" / file;
+    }
+
     /// The exit code, and what it said on the error stream.
     std::pair<int, std::string> Run() const {
         const fs::path errors = _root / "errors";
@@ -167,6 +177,40 @@ TEST(BrokenInstall, TheGameStopsAtItsStartOnEachDamagedTable) {
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         SafeFile::Replace(install.Table(damage.file), whole);
     }
+}
+
+// The start opens the tip layer, the loading screen and the map: one of them, or a part that it includes, that does not
+// load is as damaged as a table, where it showed a black window.
+TEST(BrokenInstall, TheGameStopsAtItsStartOnADamagedTemplateOfItsFirstScreens) {
+    struct Case {
+        fs::path file;
+        std::string from, to;
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {"Lobby/FreeBonus.xml", "<HitArea/>", "<HitAre/>", "damaged (line 3: there is no component \"HitAre\")"},
+        {"CommonAssets/Template/UI/LoadingUI.xml", "</", "<", "damaged (line "},
+        {"CommonAssets/Template/UI/LevelMapUI.xml", "", "", "missing"},
+    };
+    const CopiedInstall install;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        const fs::path file = install.Own(each.file);
+        const Bytes whole = SafeFile::Read(file);
+        if (each.from.empty()) {
+            fs::remove(file);
+        } else {
+            SafeFile::Replace(file, Patched(whole, each.from, each.to));
+        }
+        const auto [code, errors] = install.Run();
+        EXPECT_NE(code, 0);
+        EXPECT_THAT(errors,
+                    testing::StartsWith("bingo-drive: the game's template " + file.string() + " is " + each.told));
+        EXPECT_THAT(errors, testing::EndsWith(", so the game must be installed again\n"));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        SafeFile::Replace(file, whole);
+    }
+    EXPECT_EQ(install.Run(), std::pair(0, std::string())) << "the copy starts again";
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(LobbyWindows, FreeGemsArePaidOnceAfterMoreThanThreeHours) {
     EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 6);
 }
 
+// Collected, and then the clock put back a day: the next bonus is more than a day away, and the count-down says so.
+TEST_F(LobbyWindows, FreeGemsCountDownTheWholeWaitAfterTheClockWentBack) {
+    DoubleTap("Bottom/Collect");
+    WallClock::Advance(-24 * 3600 + 6);
+    Wait(1.5f);
+    Show("bonus-clock-back");
+    EXPECT_EQ(TextOf("Collect/Time"), "Collect In\r\n26:59:45");
+    WallClock::Advance(3 * 3600);
+    Wait(1);
+    EXPECT_EQ(TextOf("Collect/Time"), "Collect In\r\n23:59:44");
+    WallClock::Advance(24 * 3600);
+    Wait(1);
+    EXPECT_TRUE(TryFind("Collect/Ready"));
+}
+
 TEST_F(LobbyWindows, DailyBonusCountsUpBeforeItPaysOnce) {
     struct Case {
         int vipLevel;
