@@ -396,11 +396,18 @@ TEST_F(HudTest, ExtraBallsAreSoldOnceARoundWhicheverDisplayIsOnShow) {
     EXPECT_TRUE(IsBoardOpen());
     EXPECT_FALSE(IsOffered("EndGameButton"));
     Show("four-small");
+    EXPECT_FALSE(screen->IsDecided()) << "the round goes on with its new balls";
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 0);
 
     UseSmallCards(false);
     ReachEndOfCalls();
     EXPECT_TRUE(IsOffered("EndGameButton"));
     EXPECT_FALSE(IsOffered("AddBall"));
+    // And it is settled once they are called, as it ends.
+    EXPECT_FALSE(screen->IsDecided());
+    Tap("EndGameButton");
+    EXPECT_TRUE(screen->IsDecided());
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
 }
 
 TEST_F(HudTest, ExtraBallsCanStillBeBoughtAfterACancelThatTheStoreNeverReports) {
