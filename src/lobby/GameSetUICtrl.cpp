@@ -9,6 +9,7 @@
 #include "app/services/PCF.h"
 #include "bingo/engine/BingoGameEvent.h"
 #include "bingo/engine/BingoPCD.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
 #include "bingo/screens/QVEnvets.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
@@ -156,8 +157,12 @@ void GameSetUICtrl::OnLobbyClick() {
         CloseAtOnce();
         MessageManger::SendMessage(ProjectMessage::QuitGameIn);
     };
-    TipUIManagerCtrl::I()->ShowAskWindow("Back To Lobby", "Are you sure? This will waste your betting!", leave,
-                                         &CloseAtOnce);
+    // A round that is decided has been settled already: leaving it then wastes nothing.
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    const bool isSettled = round && round->Engine && round->IsDecided();
+    const char* question =
+        isSettled ? "Are you sure? What you won this round is kept." : "Are you sure? This will waste your betting!";
+    TipUIManagerCtrl::I()->ShowAskWindow("Back To Lobby", question, leave, &CloseAtOnce);
 }
 
 }  // namespace velmor

@@ -140,7 +140,8 @@ TEST_P(RoundEndKillTest, AKillLosesNothingThatTheRoundWon) {
 INSTANTIATE_TEST_SUITE_P(, RoundEndKillTest, testing::Values(ToTheBanner, ToTheSummary),
                          [](const auto& info) { return info.index == 0 ? "DuringTheBanner" : "AsTheSummaryOpens"; });
 
-/// A one-card round in a room, which the seed has decided by a daub, or a duel, before its last ball.
+/// A one-card round in a room, which the seed has decided by a daub, or a duel, before its last ball, or which ends
+/// with its countdown after the last ball, no more balls bought.
 struct DecidedRound {
     const char* name;
     int room;
@@ -167,8 +168,8 @@ TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
     Driver fresh(fs::path(restarts.scratch.Path()) / "fresh", GetParam().seed, OpenRooms);
     EXPECT_THAT(played, testing::EndsWith("\n1\n")) << "one round played";
     EXPECT_NE(played, fresh.Run(LookingCloser)) << "the round won something";
-    // From half a second after the daub to the summary, through its pictures, its banner and the cover.
-    for (const float seconds : {0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 7.0f}) {
+    // From the frame of the decision to the summary, through its pictures, its banner and the cover.
+    for (const float seconds : {0.0f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 7.0f}) {
         const std::string afterKill = Restarted([&](Driver& game) {
             game.Run(fmt::format("wait {}\n", seconds));
             game.Kill();
@@ -180,7 +181,9 @@ TEST_P(KillAfterTheDecidingDaub, LosesNothingThatTheRoundWon) {
 INSTANTIATE_TEST_SUITE_P(, KillAfterTheDecidingDaub,
                          testing::Values(DecidedRound{"Magic", 2, "1"}, DecidedRound{"Pyramid", 5, "3"},
                                          DecidedRound{"Gems", 6, "1"}, DecidedRound{"DragonLost", 7, "1"},
-                                         DecidedRound{"DragonWon", 7, "4"}, DecidedRound{"MoneyStreet", 10, "23"}),
+                                         DecidedRound{"DragonWon", 7, "4"}, DecidedRound{"MoneyStreet", 10, "23"},
+                                         DecidedRound{"ClassicCountedDown", 1, "1"},
+                                         DecidedRound{"PyramidCountedDown", 5, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,7 +30,8 @@ public:
     void TipNumberCalled(int number) override;
     void DoTipNumberCalled(const std::vector<int>& checkNumbers);
     void UseRocket() override;
-    void ForgoDaubPicture(const NodeSelectResultPtr& result) override { LoseTurn(*result); }
+    /// The cell still shows its mark, the least that tells the player it is daubed.
+    void ForgoDaubPicture(const NodeSelectResultPtr& result) override;
 
     // The large effects, over the whole grid. Without `isAutoHidden` they stay.
     virtual void ShowBingoEffect(int bingoCount, bool isAutoHidden, Action hiddenCallback);
@@ -73,7 +74,7 @@ protected:
     virtual void AddNodeSelectAnimationTask(const Ref<Sequence>&, const NodeSelectResultPtr&) {}
     /// For a daub whose room never came to react to it: the daubs animated in turn after it no longer wait for it.
     virtual void LoseTurn(const NodeSelectResult& result);
-    /// A free daub's picture, for the first step of its chain. One that fails loses its turn.
+    /// A free daub's picture, for the first step of its chain. One that fails shows only its mark, and loses its turn.
     void ShowFreeDaub(const NodeSelectResultPtr& result);
 
     /// Keeps a daub's bingo step back until `ResumeBingoSteps`, which a room calls when its animation has ended.

@@ -81,7 +81,12 @@ void ClassicBingoPanelCtrl::ReactToDaub(const NodeSelectResultPtr& result) {
 }
 
 void ClassicBingoPanelCtrl::ShowFreeDaub(const NodeSelectResultPtr& result) {
-    if (!result->TaskQuence->GoOnPastFailure([&] { ShowStartFreeSeelctAction(result); })) LoseTurn(*result);
+    if (!result->TaskQuence->GoOnPastFailure([&] { ShowStartFreeSeelctAction(result); })) ForgoDaubPicture(result);
+}
+
+void ClassicBingoPanelCtrl::ForgoDaubPicture(const NodeSelectResultPtr& result) {
+    Guarded([&] { ShowMark(*result); });
+    LoseTurn(*result);
 }
 
 void ClassicBingoPanelCtrl::LoseTurn(const NodeSelectResult& result) {

@@ -1,4 +1,6 @@
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
+#include "app/player/PlayerGD.h"
 #include "app/services/SDKManager.h"
 #include "app/shell/popups/QuitUICtrl.h"
 #include "bingo/screens/QVEnvets.h"
@@ -8,6 +10,7 @@
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/CameraViewAdjust.h"
+#include "framework/ui/UIManager.h"
 #include "lobby/store/IAPDefine.h"
 #include "platform/audio/Audio.h"
 #include "platform/widgets/Graphic.h"
@@ -245,6 +248,37 @@ TEST_F(HudTest, TheMenuPausesAndItsSwitchTakesAutoDaubAway) {
     EXPECT_FALSE(TryFind("BigCardLayout/AutoSelect"));
 }
 
+// The way back to the map warns of the bet only while the round can still be lost; once it is decided (here by a
+// card that its view lost behind the settings) leaving takes nothing of what it won.
+TEST_F(HudTest, BackToTheMapWarnsOfTheBetOnlyWhileTheRoundIsUndecided) {
+    StartRound(1);
+    Tap("Menu");
+    Wait(1);
+    Tap("GameSetUI/Content/Buttons/Lobby");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("TipInfo"), "Are you sure? This will waste your betting!");
+    Tap("Buttons/No");
+    ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
+
+    std::dynamic_pointer_cast<ClassicBingoEngine>(engine)->AddNRR(ItemType::Coin, 100);
+    const std::int64_t coins = PlayerGD::r().CoinCount;
+    Tap("Menu");
+    Wait(1);
+    Card().PanelData->UpdatePanelState(PanelSate::BingoError);
+    Step();
+    ASSERT_TRUE(IsOver());
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins + 100) << "settled";
+    Tap("GameSetUI/Content/Buttons/Lobby");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("TipInfo"), "Are you sure? What you won this round is kept.");
+    Show("back-to-the-map-decided");
+    Tap("Buttons/Yes");
+    ASSERT_TRUE(WaitUntil([&] { return !screen; }));
+    EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::LevelMapUI));
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins + 100);
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+}
+
 TEST_F(HudTest, TheDotsTurnThePagesOfBigCardsOnly) {
     StartRound(6);
     Call(7);
@@ -362,11 +396,18 @@ TEST_F(HudTest, ExtraBallsAreSoldOnceARoundWhicheverDisplayIsOnShow) {
     EXPECT_TRUE(IsBoardOpen());
     EXPECT_FALSE(IsOffered("EndGameButton"));
     Show("four-small");
+    EXPECT_FALSE(screen->IsDecided()) << "the round goes on with its new balls";
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 0);
 
     UseSmallCards(false);
     ReachEndOfCalls();
     EXPECT_TRUE(IsOffered("EndGameButton"));
     EXPECT_FALSE(IsOffered("AddBall"));
+    // And it is settled once they are called, as it ends.
+    EXPECT_FALSE(screen->IsDecided());
+    Tap("EndGameButton");
+    EXPECT_TRUE(screen->IsDecided());
+    EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
 }
 
 TEST_F(HudTest, ExtraBallsCanStillBeBoughtAfterACancelThatTheStoreNeverReports) {

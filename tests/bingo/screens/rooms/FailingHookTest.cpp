@@ -131,6 +131,12 @@ protected:
 
     bool IsWon() const { return Card().PanelData->PanelSate == PanelSate::BingoRight; }
 
+    /// As the player sees it: a mark on the cell, or the cell lit in a bingo.
+    static bool ShowsDaubed(const BingoGridNode& cell) {
+        return std::ranges::any_of(std::array{cell.selected, cell.autoSelected, cell.bingoEffect},
+                                   [](const Ref<Node>& mark) { return mark && mark->IsActive(); });
+    }
+
     std::vector<BingoGridNodePtr> CalledCells() const {
         std::vector<BingoGridNodePtr> called;
         for (const BingoGridNodePtr& cell : Card().Grid->AllNodes) {
@@ -148,6 +154,10 @@ protected:
         Wait(0.7f);
         Show(shot);
         for (const BingoGridNodePtr& cell : CalledCells()) EXPECT_TRUE(IsDaubed(cell)) << cell->NodeData->Number;
+        // The free centre's too: a daub whose picture is lost still shows on its cell.
+        for (const BingoGridNodePtr& cell : Card().Grid->AllNodes) {
+            EXPECT_EQ(ShowsDaubed(*cell), IsDaubed(cell)) << cell->NodeData->Number;
+        }
 
         // A card that was planned to lose is won by an instant bingo in the end.
         std::vector<BingoGridNodePtr> order;
