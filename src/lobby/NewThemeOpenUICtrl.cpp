@@ -3,7 +3,6 @@
 #include "app/defines/UITypeDefine.h"
 #include "bingo/engine/ClassicBingoEngine.h"
 #include "bingo/engine/QVPCD.h"
-#include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
 #include "ui/anim/AnimationExtension.h"
 
@@ -42,8 +41,7 @@ void NewThemeOpenUICtrl::OnDestroy() {
 void NewThemeOpenUICtrl::CloseUI(bool isPlayNow) {
     if (std::exchange(_answered, true)) return;
     if (_playNow) *_playNow = isPlayNow;
-    AnimationExtension::ReserverPlay(_content);
-    SchudleManger::I().Schudle([] { UIManager::I().Close(UITypeDefine::NewThemeOpenUI, true, true); }, 0.5f);
+    UIManager::I().CloseWindow(UITypeDefine::NewThemeOpenUI, _content);
 }
 
 }  // namespace velmor

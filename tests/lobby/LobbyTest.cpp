@@ -298,10 +298,13 @@ TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {
     Show("new-room");
     EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
     Tap("NewThemeOpenUI/Content/PlayNow");
-    Tap("Later");
+    Tap(CenterOf(*Find("Later")));  // on its way out, the popup lets the tap through
+    Wait(0.1f);
+    Tap("TopBar/Set");
     Wait(1);
     EXPECT_THAT(answers, testing::ElementsAre(true));
     EXPECT_FALSE(TryFind("NewThemeOpenUI"));
+    EXPECT_TRUE(TryFind("GameSetUI"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/services/UserManager.h"
 #include "app/shell/QVGameManager.h"
 #include "framework/NumberExtention.h"
+#include "framework/net/NetworkManager.h"
 #include "framework/storage/CacheDataManager.h"
 #include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
@@ -77,6 +78,9 @@ void RankUICtrl::InitRankBoy(RankType type) {
 }
 
 void RankUICtrl::LoadRankInfo(RankType type) {
+    // The lists come from the game server: with no connection to it nothing can come, so no veil waits for them and
+    // the empty list takes taps at once.
+    if (!NetworkManager::Connected()) return;
     if (_awaitedRankings.insert(type).second) TipUIManagerCtrl::I()->ShowLoading(true, {}, 10);
 }
 

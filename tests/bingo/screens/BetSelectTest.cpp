@@ -98,6 +98,8 @@ TEST_F(BetSelectTest, AClosingWindowTakesNoBet) {
     const std::int64_t gems = Gems();
     Tap("Close");
     Tap(CenterOf(*Find("PlayNow")));
+    Wait(0.4f);  // its closing clip has run
+    EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::BetSelectUI));
     Wait(2);
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosingWindow{"Quests", UITypeDefine::QuestUI, "QuestUI/Content/CloseButton"},
                     ClosingWindow{"Settings", UITypeDefine::GameSetUI, "GameSetUI/Content/Close"},
                     ClosingWindow{"Profile", UITypeDefine::ProfileUI, "ProfileUI/Content/Close"},
+                    ClosingWindow{"Leaderboard", UITypeDefine::RankUI, "RankUI/Content/CloseButton"},
                     ClosingWindow{"MoreGames", UITypeDefine::MoreGameUI, "MoreGameUI/Content/Close"},
                     ClosingWindow{"FreeRewards", UITypeDefine::AdEarnUI, "AdEarnUI/Content/Close"},
                     ClosingWindow{"Quit", UITypeDefine::QuitUI, "QuitUI/Content/No"},

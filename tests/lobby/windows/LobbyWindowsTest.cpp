@@ -5,6 +5,8 @@
 #include "app/player/PlayerGOD.h"
 #include "app/services/UserManager.h"
 #include "app/shell/QVGameManager.h"
+#include "framework/AppConst.h"
+#include "framework/net/NetworkManager.h"
 #include "framework/storage/CacheDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/windows/DailyBounsUICtrl.h"
@@ -19,6 +21,7 @@
 #include "shared/text/StringHelper.h"
 #include "support/AppTest.h"
 #include "support/GameTest.h"
+#include "support/Loopback.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
 namespace velmor {
@@ -280,9 +283,29 @@ TEST_F(LobbyWindows, LeaderboardRowsIgnoreLateAnswersForPlayersTheyNoLongerShow)
 
     Tap("Menus/Monthly");
     EXPECT_FALSE(TryFind("RankItem/Rank"));
+}
+
+TEST_F(LobbyWindows, TheLeaderboardWaitsForListsOnlyWithAServerThatCanSendThem) {
+    // Where nothing listens, the connection is refused at once: the empty list takes taps from the start.
+    TcpPeer server;
+    AppConst::ServerPort = server.port;
+    Open(UITypeDefine::RankUI);
+    EXPECT_FALSE(TryFind("RankItem/Rank"));
+    EXPECT_TRUE(CanTap(*Find("RankUI/Content/CloseButton")));
+    Tap("Menus/Weekly");
+    EXPECT_TRUE(CanTap(*Find("RankUI/Content/CloseButton")));
+
+    // Connected, the tab not yet visited waits under the veil for its list, until the veil times out.
+    std::optional<bool> connected;
+    NetworkManager::I().SendConnect([&](bool ok) { connected = ok; }, false);
+    ASSERT_TRUE(StepUntil([&] { return connected.has_value(); }));
+    ASSERT_TRUE(*connected);
+    server.Accept();
+    Tap("Menus/Monthly");
     EXPECT_FALSE(CanTap(*Find("RankUI/Content/CloseButton")));
     Wait(11);
     EXPECT_TRUE(CanTap(*Find("RankUI/Content/CloseButton")));
+    NetworkManager::Close(false);
 }
 
 TEST(LeaderboardTime, ZeroPrintsAsNothingAndOneDayCountsInHours) {

@@ -186,8 +186,7 @@ void BetSelectUICtrl::EnterRound(const Ref<BetSelectUICtrl>& window, int cost) {
 
 void BetSelectUICtrl::OnCloseClick() {
     if (std::exchange(_leaving, true)) return;
-    AnimationExtension::ReserverPlay(_content);
-    UIManager::I().DelayColse(UITypeDefine::BetSelectUI, 0.5f, true, true);
+    UIManager::I().CloseWindow(UITypeDefine::BetSelectUI, _content);
 }
 
 void BetSelectUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl> ui) {
