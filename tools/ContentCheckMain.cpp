@@ -1,6 +1,6 @@
 // bingo-content-check CONTENT: checks the built templates against what the game's components bind and call, and each
-// room of the level table against the rules and the card that play it, which the content compiler cannot know. Like
-// a failed content build, a fault marks the content as not to be used.
+// room of the level table against the rules, the card and the scenery that play it, which the content compiler cannot
+// know. Like a failed content build, a fault marks the content as not to be used.
 
 #include <fmt/ranges.h>
 
@@ -98,6 +98,16 @@ std::string CardFault(const GameLevelConfig& room, const AssetSource& source, Te
     return fmt::format("its card {} carries {}, which plays only {} rooms", file, viewName, QVPCD::SpecialBingo);
 }
 
+/// What is wrong with the scenery of a room, or nothing: the bands beside the round's frame draw from its calm copy,
+/// and without one they draw the picture's own edge, stretched into streaks. Scenery that is missing is told elsewhere.
+std::string SceneryFault(const GameLevelConfig& room) {
+    const SpritePtr scenery = QVPCD::LoadBackground(std::to_string(room.Level));
+    if (!scenery || scenery->calmCopy.width > 0) return {};
+    return fmt::format(
+        "its scenery {}{} has no calm copy for the bands beside the round's frame: give its art bands=\"true\"",
+        QVPCD::BackgroundPath, room.Level);
+}
+
 Faults CheckRooms() {
     const AssetSource& source = AssetLibrary::Resources().Source();
     TemplateExpander expander(source);
@@ -112,7 +122,8 @@ Faults CheckRooms() {
                                                 "its SpecialName \"{}\" is that of Level {} too: a room's is its own, "
                                                 "since it names the room's cases in the tests",
                                                 room->SpecialName, first);
-        for (const std::string& fault : {nameFault, RulesFault(*room), CardFault(*room, source, expander)}) {
+        for (const std::string& fault :
+             {nameFault, RulesFault(*room), CardFault(*room, source, expander), SceneryFault(*room)}) {
             if (fault.empty()) continue;
             faults.push_back(
                 fmt::format("{}: the row of Level {} ({}): {}", LevelTable, room->Level, room->SpecialName, fault));

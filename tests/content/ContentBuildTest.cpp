@@ -2,6 +2,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/assets/AssetLibrary.h"
@@ -116,6 +117,30 @@ TEST_F(ContentBuild, ABackdropsPictureCarriesItsCalmCopyBelowIt) {
     }
     EXPECT_EQ(texture.At(copyWidth, 640 + below - 1), copy(copyWidth - 1, copyHeight - 1))
         << "its last column goes on beside it, so that nothing else is sampled into it";
+}
+
+/// Without its calm copy a backdrop's bands would draw the picture's own edge, stretched into streaks: the check
+/// refuses such a picture, whether a template names it or a room's row does.
+TEST_F(ContentBuild, ABackdropsPictureWithoutItsCalmCopyIsRefused) {
+    fs::copy(ShippedContentFolder(), Output(), fs::copy_options::recursive);
+    ASSERT_EQ(CheckTemplates(), 0);
+    // The art of these two as it was before it said bands="true": its description ends before the copy's size.
+    for (const std::string sprite : {"Lobby/beyond", "BingoVelmor/Sprite/Background/5"}) {
+        const std::vector<std::string> words = StringHelper::Split(Read(sprite + ".sprite"), ' ');
+        ASSERT_EQ(words.size(), 10u) << sprite;
+        std::ofstream plain(Output() / (sprite + ".sprite"));
+        for (std::size_t i = 0; i < 8; ++i) plain << words[i] << (i < 7 ? " " : "\n");
+    }
+    EXPECT_EQ(CheckTemplates(), 1);
+    const std::vector<std::string> said = StringHelper::Split(Read(FailedBuildMark), '\n');
+    using testing::HasSubstr;
+    EXPECT_THAT(said, testing::Contains(AllOf(HasSubstr("the bands beside the frame draw from the picture \"beyond\""),
+                                              HasSubstr("which has no calm copy: give its art bands=\"true\""))));
+    EXPECT_THAT(said,
+                testing::Contains(AllOf(HasSubstr("the row of Level 5"),
+                                        HasSubstr("its scenery BingoVelmor/Sprite/Background/5 has no calm copy"))));
+    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return !line.empty(); }), 2)
+        << "once for each picture, not for each of its bands";
 }
 
 TEST_F(ContentBuild, AFailedBuildLeavesAMarkThatStopsItsOutputBeingUsed) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -9,6 +10,8 @@
 #include "platform/assets/TemplateBuilder.h"
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/FillWindow.h"
+#include "platform/widgets/Image.h"
 
 namespace velmor {
 namespace {
@@ -42,12 +45,26 @@ void CheckButton(const Button& button, const TemplateElement& source, Faults& fa
     }
 }
 
+/// A band beside the frame draws from the calm copy of its scene's picture; without one it would draw the picture's own
+/// edge, stretched into streaks. Told once for the four bands of a backdrop.
+void CheckBand(const FrameEdgeBand& band, const TemplateElement& source, Faults& faults) {
+    const Ref<Image> scene = band.of ? band.of->Get<Image>() : Ref<Image>();
+    const SpritePtr sprite = scene ? scene->GetSprite() : nullptr;
+    if (!sprite || sprite->calmCopy.width > 0) return;
+    const std::string fault =
+        FaultAt(source, fmt::format("the bands beside the frame draw from the picture \"{}\" of {}, which has no calm "
+                                    "copy: give its art bands=\"true\"",
+                                    sprite->name, band.of->Path()));
+    if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
+}
+
 void CheckComponent(const Component& component, const TemplateElement& source, Faults& faults) {
     if (const auto* view = dynamic_cast<const ViewBinding*>(&component)) {
         for (const std::string& child : view->MissingChildren(*component.GetNode()))
             faults.push_back(FaultAt(source, fmt::format("{} binds {}, which is not there", source.tag, child)));
     }
     if (const auto* button = dynamic_cast<const Button*>(&component)) CheckButton(*button, source, faults);
+    if (const auto* band = dynamic_cast<const FrameEdgeBand*>(&component)) CheckBand(*band, source, faults);
 }
 
 /// The `index`th component of that type on the node, counted as the template writes them.
