@@ -42,12 +42,14 @@ void LeaveForSummary() {
     TipUIManagerCtrl::I()->SenceSwapAniHidden();
     // One that was made, if only in half, told its end as it was destroyed.
     const auto made = std::make_shared<bool>(false);
-    UIManager::I().OpenUIOrElse(UITypeDefine::SummaryUI, [made](const Ref<Node>&) { *made = true; }, [made] {
-        if (!*made) SummaryUICtrl::Finish();
-        UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
-        TipUIManagerCtrl::I()->ShowErrorTip(
-            "The results of this round could not be shown, but everything it won is yours.", {}, "Sorry!");
-    });
+    UIManager::I().OpenUIOrElse(
+        UITypeDefine::SummaryUI, [made](const Ref<Node>&) { *made = true; },
+        [made] {
+            if (!*made) SummaryUICtrl::Finish();
+            UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+            TipUIManagerCtrl::I()->ShowErrorTip(
+                "The results of this round could not be shown, but everything it won is yours.", {}, "Sorry!");
+        });
     QVPCD::CloseGameMain();
 }
 
