@@ -46,6 +46,17 @@ struct QueueEnd : Object {
     int ends = 0;
 };
 
+struct SummaryEnds : Object {
+    SummaryEnds() { MessageManger::I().AddEvent(this); }
+    ~SummaryEnds() override { MessageManger::I().RemoveEvent(this); }
+    static HandlerTable<SummaryEnds> Handlers() {
+        return {{&SummaryEnds::OnFinish, LocalMsgHanderAttribute(ProjectMessage::SummaryFinish)}};
+    }
+    void OnFinish() { ++ends; }
+
+    int ends = 0;
+};
+
 /// The game with some of its windows spoiled, as a broken install or a mistake in one of them would leave them.
 class UnmadeWindows : public GameScreenTest {
 protected:
@@ -257,6 +268,10 @@ TEST_P(UnmadeSummary, TheRoundLeadsOnToTheMapWithTheGamesDialog) {
     Spoil(summary.path, fault);
     TouristGuideManager::JumpTouristGuide();
     StartRound(1);
+    GameTaskMananger::I().OutInit();
+    GameTaskMananger::I().UpdateByTaskType(QuestType::PlayAnyRound, 3);
+    ASSERT_THAT(GameTaskMananger::I().GetNewFinish(), testing::Not(testing::IsEmpty()));
+    const SummaryEnds told;
     screen->DoGameOver(BCCDAF::GO_Player);
     const auto wealth = [] { return std::tuple(PlayerGD::r().CoinCount, PlayerGD::r().DiamonCount); };
     const auto settled = wealth();
@@ -266,6 +281,8 @@ TEST_P(UnmadeSummary, TheRoundLeadsOnToTheMapWithTheGamesDialog) {
     EXPECT_TRUE(TryFind("LevelMapUI"));
     EXPECT_FALSE(TryFind("SummaryUI"));
     EXPECT_FALSE(BingoKivraContentCtrl::Me());
+    EXPECT_EQ(told.ends, 1) << "the round is told shown, as a summary's close tells it, and once";
+    EXPECT_THAT(GameTaskMananger::I().GetNewFinish(), testing::IsEmpty()) << "its quests are not shown again";
     EXPECT_EQ(TextOf("ErrorTip/Content/TipInfo"),
               "The results of this round could not be shown, but everything it won is yours.");
     Tap("ErrorTip/Content/Buttons/OK");

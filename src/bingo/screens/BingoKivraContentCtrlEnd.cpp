@@ -1,5 +1,7 @@
 // From the last ball to the next screen.
 
+#include <memory>
+
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "app/player/PendingSaves.h"
@@ -9,6 +11,7 @@
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
+#include "bingo/screens/summary/SummaryUICtrl.h"
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
@@ -37,11 +40,16 @@ void LeaveFor(const GameAssetPtr& screen) {
 /// map, where the summary would have led, and is told.
 void LeaveForSummary() {
     TipUIManagerCtrl::I()->SenceSwapAniHidden();
-    UIManager::I().OpenUIOrElse(UITypeDefine::SummaryUI, {}, [] {
-        UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
-        TipUIManagerCtrl::I()->ShowErrorTip(
-            "The results of this round could not be shown, but everything it won is yours.", {}, "Sorry!");
-    });
+    // One that was made, if only in half, told its end as it was destroyed.
+    const auto made = std::make_shared<bool>(false);
+    UIManager::I().OpenUIOrElse(
+        UITypeDefine::SummaryUI, [made](const Ref<Node>&) { *made = true; },
+        [made] {
+            if (!*made) SummaryUICtrl::Finish();
+            UIManager::I().OpenUI(UITypeDefine::LevelMapUI);
+            TipUIManagerCtrl::I()->ShowErrorTip(
+                "The results of this round could not be shown, but everything it won is yours.", {}, "Sorry!");
+        });
     QVPCD::CloseGameMain();
 }
 

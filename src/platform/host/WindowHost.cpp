@@ -49,8 +49,9 @@ WindowHost::WindowHost(const std::string& title, Vec2 size)
 WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowFailure(const std::string& title, const std::string& text) {
-    // A failure's text reads as a line of a log; a box on the desktop speaks in sentences.
-    const std::string sentence = StringHelper::AsSentence(text);
+    // A failure's text reads as a line of a log; a box on the desktop speaks in sentences. It does not wrap them, so a
+    // long path would run off the screen's edge.
+    const std::string sentence = StringHelper::PathsOnLinesOfTheirOwn(StringHelper::AsSentence(text));
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "shared/math/Decimal.h"
 
@@ -51,6 +52,19 @@ std::string StringHelper::AsSentence(std::string_view text) {
     if (last != firstLine.npos && std::string_view(".!?:").find(firstLine[last]) == firstLine.npos)
         sentence.insert(last + 1, ".");
     return sentence;
+}
+
+std::string StringHelper::PathsOnLinesOfTheirOwn(std::string_view text) {
+    std::string lines;
+    bool inPath = false;
+    bool first = true;
+    for (const std::string& word : Split(text, ' ')) {
+        const bool pathWord = word.starts_with('/') || (inPath && word.find('/') != std::string::npos);
+        if (!std::exchange(first, false)) lines += pathWord != inPath ? '\n' : ' ';
+        lines += word;
+        inPath = pathWord;
+    }
+    return lines;
 }
 
 std::vector<std::string> StringHelper::Split(std::string_view text, char separator) {

@@ -32,6 +32,9 @@ public:
     /// The first line made a sentence: a capital at its start, and a full stop at its end unless it ends in one
     /// already or in a colon before the lines that follow. Those are kept as they stand.
     static std::string AsSentence(std::string_view text);
+    /// Each absolute path of a text on a line of its own, for a box that does not wrap its lines. A path runs on over
+    /// spaces while the words hold a slash.
+    static std::string PathsOnLinesOfTheirOwn(std::string_view text);
     /// Removes every match of a regular expression.
     static std::string TrimSpecial(const std::string& src, const std::string& pattern = "[^a-zA-Z0-9_]+");
 

@@ -35,6 +35,17 @@ TEST(StringHelper, MakesTheFirstLineASentenceAndKeepsTheRest) {
     for (const auto& [text, sentence] : cases) EXPECT_EQ(StringHelper::AsSentence(text), sentence) << text;
 }
 
+// The desktop's message box does not wrap: a path in the middle of a line ran off the screen.
+TEST(StringHelper, PutsEachPathOnALineOfItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {{"The table /opt/a b/T.bytes is damaged (x), so it stops.",
+                                                          "The table\n/opt/a b/T.bytes\nis damaged (x), so it stops."},
+                                                         {"Cannot write to /tmp/d.", "Cannot write to\n/tmp/d."},
+                                                         {"/a/b and /c", "/a/b\nand\n/c"},
+                                                         {"no path here, or and/or", "no path here, or and/or"},
+                                                         {"", ""}};
+    for (const auto& [text, lines] : cases) EXPECT_EQ(StringHelper::PathsOnLinesOfTheirOwn(text), lines) << text;
+}
+
 TEST(StringHelper, CountsInUtf16Units) {
     EXPECT_EQ(StringHelper::Unicode2String(R"(é\u0041\U00e9\ud83d\uDE00 \u12 \ud83d!)"), "éAé😀 \\u12 \uFFFD!");
     EXPECT_FALSE(StringHelper::HaveRepeat("éè"));

@@ -61,9 +61,13 @@ void SummaryUICtrl::ShowPlayerBeforeTheRound() {
 }
 
 void SummaryUICtrl::OnDestroy() {
+    Finish();
+    taskQuence.ClearnTask();
+}
+
+void SummaryUICtrl::Finish() {
     MessageManger::SendMessage(ProjectMessage::SummaryFinish);
     GameTaskMananger::I().ClearnNewFinish();
-    taskQuence.ClearnTask();
 }
 
 void SummaryUICtrl::InitUI() {

@@ -19,6 +19,9 @@ public:
 
     /// Queues a gift for a player who can no longer pay his bet, twice in his life at most. Not part of the chain.
     static void CheckNeedSendSystemGift();
+    /// What the end of a summary tells the rest of the game: the round has been shown, and its newly finished quests
+    /// with it. Also for a round whose summary could not be made.
+    static void Finish();
     /// A step that shows the quests just finished, last first. Not part of the chain.
     void DoCheckQuest();
     void DoAnalyseTask() {}
