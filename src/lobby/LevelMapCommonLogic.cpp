@@ -162,8 +162,8 @@ void LevelMapCommonLogic::TellOfDamagedFiles() {
     }
     if (AccountDataManager::TakeCannotOpen()) {
         text +=
-            "Your saved game cannot be opened: the game's data folder cannot be read. It is left untouched, but "
-            "nothing of the game you play now can be saved. ";
+            "Your saved game cannot be opened: the game may not read its data folder, or the files in it. It is "
+            "left untouched, but nothing of the game you play now can be saved. ";
     }
     if (StoredJson::TakeStartedAfresh()) {
         text += "Part of your saved game could not be read, so that part begins anew. ";

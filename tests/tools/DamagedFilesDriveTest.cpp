@@ -186,6 +186,22 @@ TEST_F(DamagedFilesDriveTest, ASaveThatCannotBeOpenedIsMovedAsideOrLeftUntouched
                                    Not(HasSubstr("Cannot Save"))));
     EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
     EXPECT_EQ(RoundsIn(file), 2);
+
+    // A folder that may be read but not changed, holding a file and a copy that may not be read.
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(copy, fs::perms::none);
+    fs::permissions(accountFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
+                    "autoplay 1\nwait 3\n",
+                    {}, AsPlainUser()),
+              0)
+        << LogOf(runs);
+    fs::permissions(accountFolder, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("may not read its data folder, or the files in it"),
+                                   Not(HasSubstr("not init")), Not(HasSubstr("Cannot Save"))));
+    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
 }
 
 TEST_F(DamagedFilesDriveTest, AReceiptForGoodsThatAreNotSoldIsKeptAside) {
