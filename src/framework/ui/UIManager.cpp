@@ -331,6 +331,11 @@ std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {
 void UIManager::LiftAboveOpenWindows(const UIItemPtr& item) const {
     item->lowestBase = 0;
     const int base = BaseOf(item).value_or(0);
+    // In front of the screen shown before it, which may have been raised, whether or not it has a window: a page
+    // raised as it opened, such as a round, keeps its band after what stood in front of it has gone.
+    const std::optional<int> before = _openUiList.size() > 1 ? BaseOf(_openUiList.end()[-2]) : std::nullopt;
+    const int below = before.value_or(0);
+    if (before && below >= base) item->lowestBase = below + RenderIndexGroupCount;
     // The overlays that lie beside the screens but are none of them, as the tip layer with the game's dialog, are
     // drawn above every screen: a screen opens behind them, so that a question asked stays in front until answered.
     const Ref<Node> root = UIRoot();
@@ -344,8 +349,6 @@ void UIManager::LiftAboveOpenWindows(const UIItemPtr& item) const {
         return false;
     });
     if (!front || *front < base) return;
-    // Above the screen shown before it too, which may have been raised as well.
-    const int below = _openUiList.size() > 1 ? BaseOf(_openUiList.end()[-2]).value_or(0) : 0;
     item->lowestBase = std::max(*front / RenderIndexGroupCount, below / RenderIndexGroupCount) * RenderIndexGroupCount +
                        RenderIndexGroupCount;
 }

@@ -123,6 +123,22 @@ TEST_F(UIManagerTest, AScreenOpensInFrontOfEveryWindowAlreadyOpenAndKeepsItsPlac
     EXPECT_EQ(OrderOf(map), 205) << "a screen's own windows count in its band only";
 }
 
+// A page has no window of its own, so nothing of it counts as a window in front; raised as it opened, it keeps its
+// band, and what opens over it later must still open in front of it.
+TEST_F(UIManagerTest, AScreenOpensInFrontOfARaisedScreenThatHasNoWindow) {
+    ui.OpenUI(shop);
+    const Ref<Node> prompt = Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
+    ui.OpenUI(map);
+    prompt->Destroy();
+    Step();
+    ui.Close(shop, true, true);
+    ASSERT_EQ(OrderOf(map), 32105);
+    ui.OpenUI(popup);
+    EXPECT_EQ(OrderOf(popup), 32205);
+    ui.OpenUI(shop);
+    EXPECT_EQ(OrderOf(shop), 32305);
+}
+
 TEST_F(UIManagerTest, AScreenOpensBehindTheWindowOfAnOverlayBesideTheScreensSoThatItsQuestionStaysInFront) {
     ui.OpenUI(map);
     const Ref<Node> overlay = Build(

@@ -248,6 +248,25 @@ TEST_F(HudTest, TheMenuPausesAndItsSwitchTakesAutoDaubAway) {
     EXPECT_FALSE(TryFind("BigCardLayout/AutoSelect"));
 }
 
+// A round that opened while a window stood in front of its place (a prompt of the device's here; in play, a bet
+// window raised in the same way) keeps the band it was raised to. The settings that its menu opens, however often
+// it is tapped, come up in front of it and answer.
+TEST_F(HudTest, TheMenuOfARaisedRoundOpensTheSettingsInFrontOfIt) {
+    const Ref<Node> prompt = Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
+    StartRound(2, 2);
+    prompt->Destroy();
+    Step();
+    const Vec2 menu = CenterOf(*Find("ToolUI/BigCardLayout/Menu"));
+    Tap(menu);
+    Tap(menu);
+    Wait(1);
+    EXPECT_EQ(State(), BingoGameState::Stop);
+    Show("settings-over-a-raised-round");
+    Tap("GameSetUI/Content/Close");
+    ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
+    EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::GameSetUI));
+}
+
 // The way back to the map warns of the bet only while the round can still be lost; once it is decided (here by a
 // card that its view lost behind the settings) leaving takes nothing of what it won.
 TEST_F(HudTest, BackToTheMapWarnsOfTheBetOnlyWhileTheRoundIsUndecided) {
