@@ -48,14 +48,6 @@ void BingoGameMainBase::OnDestroy() {
     MessageManger::I().RemoveEvent(this);
 }
 
-void BingoGameMainBase::OnUpdate() {
-    if (!Engine || Engine->PanelDatas.empty()) return;
-    const BingoGameState state = State();
-    if (state != BingoGameState::PlayIng && state != BingoGameState::Stop) return;
-    // A card may be decided by its view, as a duel is lost, and not by a daub.
-    if (std::ranges::none_of(Engine->PanelDatas, &BingoPanel::IsActive)) DecideRound(BCCDAF::GO_NoPanel);
-}
-
 void BingoGameMainBase::StartInit() {
     MaxPage = CountPages();
     Require(Engine).Init(BingoEngine::PanelCount);
@@ -146,12 +138,11 @@ void BingoGameMainBase::OnSelectNode(NodeSelectMsg msg) {
 void BingoGameMainBase::JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode& cell, int selectType) {
     const NodeSelectResultPtr result = Engine->DoSelectNode(view.PanelData, cell.NodeData, selectType);
     if (!Require(result).IsSelectRight) return view.DoSelectErrorNode(result);
-    // What the daub decided is the player's before it is shown.
-    if (result->IsGameOver) DecideRound(BCCDAF::GO_NoPanel);
+    OnDaubJudged(result);
     if (Guarded([&] { view.DoSelectRightNode(result); })) return;
-    // Its picture is lost, and with it the end of its feedback: no daub waits for it, nor the round's end.
+    // Its picture is lost, and with it the end of its feedback: no daub waits for it.
     Guarded([&] { view.ForgoDaubPicture(result); });
-    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
+    OnDaubPictureLost(result);
 }
 
 void BingoGameMainBase::OnSelectNodeTaskFinish(NodeSelectResultPtr result) {
@@ -227,21 +218,21 @@ void BingoGameMainBase::ResumeCalling() {
 }
 
 void BingoGameMainBase::DoGameOver(int gameOverType) {
-    if (std::exchange(_isEndShown, true)) return;
-    DecideRound(gameOverType);
+    if (IsDecided()) return;
+    StopPlaying();
     DoGameOverTask(gameOverType);
     CLoger::Log(fmt::format("gameOverType:{}", gameOverType));
 }
 
-void BingoGameMainBase::DecideRound(int gameOverType) {
-    if (IsDecided()) return;
+void BingoGameMainBase::StopPlaying() {
     AllowChangePage = false;
     CallNumberManager::I().Stop();
     CancelCallNumberFinishWait();
+}
+
+void BingoGameMainBase::DoGameOverTask(int gameOverType) {
     Engine->UpdateGameState(BingoGameState::GameOver);
-    // What the round won is settled whatever happens on the way.
-    Guarded([&] { Engine->DoGameOver(gameOverType); });
-    OnRoundDecided(gameOverType);
+    Engine->DoGameOver(gameOverType);
 }
 
 void BingoGameMainBase::Stop() {

@@ -8,8 +8,9 @@ namespace velmor {
 
 class UsePowerParm;
 
-/// Base of the screens that play a round. It owns the engine and the card views, runs the start of the round,
-/// carries daubs and balls between the two, and decides when the round is over. It holds no rules of bingo.
+/// Base of the screens that play a round on cards, the played round and the rules' demonstration. It owns the engine
+/// and the card views, runs the start of the round, carries daubs and balls between the two, and ends the round when
+/// its cards are done. It holds no rules of bingo, and settles nothing: that is the played round's.
 class BingoGameMainBase : public View {
 public:
     TEMPLATE_FIELDS(View, PanelContaner, PanelTemplate)
@@ -23,8 +24,7 @@ public:
     virtual void DoChangePage(int /*nowPage*/) {}
     virtual void UseRocket();
 
-    /// The type is one of `BCCDAF::GO_*`. Only the first call counts: it ends the round, unless it was decided
-    /// already, and shows its end.
+    /// The type is one of `BCCDAF::GO_*`. Ends the round, once.
     virtual void DoGameOver(int gameOverType);
     /// Whether the round has ended in the engine: decided, or over. Its end may still be on its way to the screen.
     bool IsDecided() const { return State() == BingoGameState::GameOver; }
@@ -56,8 +56,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    /// Ends the round as soon as no card can be played, whatever made it so and whether or not its pictures end.
-    void OnUpdate() override;
 
     virtual void StartInit();
     virtual void InitGameStartTask();
@@ -85,16 +83,17 @@ protected:
     virtual void DoQuitGameIn() {}
     /// Once a second after the last ball, until it gives false.
     virtual bool CallNumberFinishWait(float /*pt*/, int /*ct*/) { return true; }
-    /// Shows the end of a round that `DecideRound` has ended.
-    virtual void DoGameOverTask(int /*gameOverType*/) {}
-    /// Ends the round in the engine, once: from here nothing changes what it won. The daub that decides it, or the
-    /// frame in which its last card is out of play, calls it before its pictures; `DoGameOver` calls it otherwise.
-    void DecideRound(int gameOverType);
-    /// Once the engine's round has ended.
-    virtual void OnRoundDecided(int /*gameOverType*/) {}
+    /// Ends the round in the engine.
+    virtual void DoGameOverTask(int gameOverType);
 
     /// Has the engine judge a daub, and the view play the answer.
     void JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode& cell, int selectType);
+    /// A right daub, judged and not yet shown.
+    virtual void OnDaubJudged(const NodeSelectResultPtr& /*result*/) {}
+    /// A right daub whose picture could not be played, so that the end of its feedback never comes.
+    virtual void OnDaubPictureLost(const NodeSelectResultPtr& /*result*/) {}
+    /// The caller stopped, the countdown called off, no more page turns.
+    void StopPlaying();
     void StartCallNumberFinishWait(float delay);
     /// The views whose cards can be daubed.
     std::vector<Ref<BingoPanelBaseCtrl>> PanelsInPlay() const;
@@ -115,7 +114,6 @@ private:
     void ReadUnlessHeld();
     void StartAfterReading();
 
-    bool _isEndShown = false;       // `DoGameOver` has run
     bool _startHeld = false;        // a `Stop` came before the start
     bool _startWaiting = false;     // and the count was reached, or called off, since
     bool _reading = false;          // the count is on

@@ -20,7 +20,8 @@ protected:
 };
 
 /// The game screen. It lays the room's cards out, big on pages or small all at once, animates the power-ups,
-/// counts down after the last ball, leads on to the summary, and hosts the tutorial round.
+/// counts down after the last ball, settles the round the moment it is decided, leads on to the summary, and hosts
+/// the tutorial round.
 class BingoKivraContentCtrl : public BingoKivraGameMainCtrl_Base, public ITouristGuide {
 public:
     static HandlerTable<BingoKivraContentCtrl> Handlers();
@@ -30,6 +31,15 @@ public:
 
     void DoChangePage(int nowPage) override;
     void UseRocket() override;
+    /// Only the first call counts: it decides the round, unless it was decided already, and shows its end, or holds
+    /// it while the round is paused.
+    void DoGameOver(int gameOverType) override;
+    /// Holds the round behind a window: its start, its calls and countdown, and its end until the pause is over.
+    void Stop() override;
+    void Continue() override;
+    /// Whether a window that pauses the round holds it: the round is not paused already, and its end has not begun to
+    /// show.
+    bool CanPause() const { return Engine && !_isPaused && !_isOnItsWay && !_isGivenUp; }
     void StartGuide(int index, Ref<TouristGuideUICtrl> ui) override;
     void EndGuide(int index, Ref<TouristGuideUICtrl> ui) override;
 
@@ -47,6 +57,8 @@ protected:
     /// Its room's scenery and card, and the start of the round.
     void StartRound();
     void OnDestroy() override;
+    /// Decides the round as soon as no card can be played, whatever made it so and whether or not its pictures end.
+    void OnUpdate() override;
 
     virtual std::shared_ptr<BingoEngine> CreateEngine();
     virtual void StartNextFrame();
@@ -70,7 +82,13 @@ protected:
     void OnCallNumberFinish() override;
     bool CallNumberFinishWait(float pt, int ct) override;
     void DoQuitGameIn() override { DoGameOver(BCCDAF::GO_ForceQuit); }
-    void OnRoundDecided(int gameOverType) override;
+    /// Ends the round in the engine, once, and settles it: from here nothing changes what it won. The daub that
+    /// decides it, or the frame in which its last card is out of play, calls it before its pictures; `DoGameOver`
+    /// calls it otherwise.
+    void DecideRound(int gameOverType);
+    void OnDaubJudged(const NodeSelectResultPtr& result) override;
+    void OnDaubPictureLost(const NodeSelectResultPtr& result) override;
+    /// Shows the end of a round that `DecideRound` has ended.
     void DoGameOverTask(int gameOverType) override;
     /// Leaves a round that cannot be played for the bet window, its bet returned, and tells the player.
     virtual void GiveUpRound();
@@ -79,6 +97,14 @@ protected:
     virtual void CloseGameMain(int gameOverType);
 
 private:
+    using Clock = Callback<bool(float, int)>;
+
+    void ShowEnd(int gameOverType);
+    /// The round's own clocks, which run only while it is not paused.
+    std::array<Clock, 2> EndClocks();
+    bool EndStalledPictures(float, int);
+    bool ShowBanner(float, int);
+
     void OnCameraViewReszie(Vec2 rate) { ScalePanelGrids(rate); }
     void OnCardShowModelChange();
     void GusturePageChange(float value);
@@ -100,6 +126,10 @@ private:
     std::optional<BingoGameContents> gameContents;
     bool _isSetUp = false;  // its engine and room were made
     bool _isGivenUp = false;
+    bool _isEnding = false;      // `DoGameOver` has run
+    bool _isPaused = false;      // between `Stop` and `Continue`
+    bool _isOnItsWay = false;    // the banner, or the way out without it, has begun
+    std::optional<int> _heldEnd;  // of a round that ended while it was paused
     // The card mode's values before they are fitted to the screen.
     Vec2 panelSpacing;
     Vec3 panelScale{1, 1, 1};

@@ -13,6 +13,7 @@
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
 #include "bingo/screens/summary/SummaryUICtrl.h"
 #include "framework/AppConst.h"
+#include "framework/CLoger.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIManager.h"
@@ -90,16 +91,80 @@ bool BingoKivraContentCtrl::CallNumberFinishWait(float, int ct) {
     return false;
 }
 
-void BingoKivraContentCtrl::OnRoundDecided(int gameOverType) {
+void BingoKivraContentCtrl::OnUpdate() {
+    if (!Engine || Engine->PanelDatas.empty()) return;
+    const BingoGameState state = State();
+    if (state != BingoGameState::PlayIng && state != BingoGameState::Stop) return;
+    // A card may be decided by its view, as a duel is lost, and not by a daub.
+    if (std::ranges::none_of(Engine->PanelDatas, &BingoPanel::IsActive)) DecideRound(BCCDAF::GO_NoPanel);
+}
+
+void BingoKivraContentCtrl::OnDaubJudged(const NodeSelectResultPtr& result) {
+    // What the daub decided is the player's before it is shown.
+    if (result->IsGameOver) DecideRound(BCCDAF::GO_NoPanel);
+}
+
+void BingoKivraContentCtrl::OnDaubPictureLost(const NodeSelectResultPtr& result) {
+    // Nor does the round's end wait for it.
+    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
+}
+
+void BingoKivraContentCtrl::DecideRound(int gameOverType) {
+    if (IsDecided()) return;
+    StopPlaying();
+    Engine->UpdateGameState(BingoGameState::GameOver);
+    // What the round won is settled whatever happens on the way.
+    Guarded([&] { Engine->DoGameOver(gameOverType); });
     if (gameOverType == BCCDAF::GO_ForceQuit) return;
     SettleRound(Engine);
-    // Its pictures lead on to its end; when they stall, the round ends as decided all the same.
-    SchudleManger::I().Schudle({this, [this] { DoGameOver(BCCDAF::GO_NoPanel); }}, MostSecondsOfDecidedPictures);
+    // Its pictures lead on to its end; when they stall, the round ends as decided all the same, after as long as they
+    // may take while the round is not paused.
+    SchudleManger::I().LoopSchudle({this, &BingoKivraContentCtrl::EndStalledPictures}, MostSecondsOfDecidedPictures);
+    if (_isPaused) SchudleManger::I().StopLoopSchudle({this, &BingoKivraContentCtrl::EndStalledPictures});
+}
+
+bool BingoKivraContentCtrl::EndStalledPictures(float, int) {
+    DoGameOver(BCCDAF::GO_NoPanel);
+    return false;
+}
+
+void BingoKivraContentCtrl::DoGameOver(int gameOverType) {
+    if (std::exchange(_isEnding, true)) return;
+    DecideRound(gameOverType);
+    // Decided behind a window, as a power-up's daubs land while the settings are open, the round shows its end once
+    // the window has gone: shown now, it would bury the window.
+    if (_isPaused) return void(_heldEnd = gameOverType);
+    ShowEnd(gameOverType);
+}
+
+void BingoKivraContentCtrl::ShowEnd(int gameOverType) {
+    SchudleManger::I().RemoveLoopSchudle({this, &BingoKivraContentCtrl::EndStalledPictures});
+    DoGameOverTask(gameOverType);
+    CLoger::Log(fmt::format("gameOverType:{}", gameOverType));
+}
+
+std::array<BingoKivraContentCtrl::Clock, 2> BingoKivraContentCtrl::EndClocks() {
+    return {Clock(this, &BingoKivraContentCtrl::EndStalledPictures), Clock(this, &BingoKivraContentCtrl::ShowBanner)};
+}
+
+void BingoKivraContentCtrl::Stop() {
+    BingoKivraGameMainCtrl_Base::Stop();
+    _isPaused = true;
+    for (const Clock& clock : EndClocks()) SchudleManger::I().StopLoopSchudle(clock);
+}
+
+void BingoKivraContentCtrl::Continue() {
+    _isPaused = false;
+    BingoKivraGameMainCtrl_Base::Continue();
+    for (const Clock& clock : EndClocks()) SchudleManger::I().ContinueLoopSchudle(clock);
+    if (_heldEnd) ShowEnd(*std::exchange(_heldEnd, std::nullopt));
 }
 
 void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
     if (_isGivenUp) return;  // it is on its way back to the bet window
     const bool leavesAtOnce = AppConst::Channel == GameChannel::Google && gameOverType == BCCDAF::GO_ForceQuit;
+    // A round that is left goes without pausing on the way.
+    _isOnItsWay = gameOverType == BCCDAF::GO_ForceQuit;
     if (!leavesAtOnce) ShowGameOverTip(gameOverType);
     CloseGameMain(gameOverType);
     taskQuence->ExeTask();
@@ -107,16 +172,19 @@ void BingoKivraContentCtrl::DoGameOverTask(int gameOverType) {
 }
 
 void BingoKivraContentCtrl::ShowGameOverTip(int gameOverType) {
-    // A round that was decided leaves its last bingo a moment.
+    // A round that was decided leaves its last bingo a moment, which a pause holds as it holds the pictures.
     const float delay = gameOverType == BCCDAF::GO_NoPanel ? 2 : 0.1f;
     taskQuence->AddTask({this, [this, delay] {
-                             Tweens::NewSequence()
-                                 ->AppendInterval(delay)
-                                 ->AppendCallback([] { BingoKivraTipUICtrl::I->ShowGameOverTip(); })
-                                 ->AppendInterval(BannerSeconds)
-                                 ->AppendCallback(taskQuence->Next())
-                                 ->TieTo(this);
+                             SchudleManger::I().LoopSchudle({this, &BingoKivraContentCtrl::ShowBanner}, delay);
+                             if (_isPaused) SchudleManger::I().StopLoopSchudle({this, &BingoKivraContentCtrl::ShowBanner});
                          }});
+}
+
+bool BingoKivraContentCtrl::ShowBanner(float, int) {
+    _isOnItsWay = true;
+    Guarded([] { BingoKivraTipUICtrl::I->ShowGameOverTip(); });
+    Tweens::NewSequence()->AppendInterval(BannerSeconds)->AppendCallback(taskQuence->Next())->TieTo(this);
+    return false;
 }
 
 void BingoKivraContentCtrl::CloseGameMain(int gameOverType) {

@@ -311,6 +311,8 @@ TEST_P(RulesDemonstrationTest, LoopsAndClosesInTheMiddle) {
     } else {
         EXPECT_FALSE(card->BingoInfos.empty());
     }
+    // A demonstration is no round: its wins end nothing, stop no caller and settle nothing.
+    EXPECT_EQ(first->GameState, BingoGameState::PlayIng);
     Wait(4);
     Tap("Close");
     Wait(8);

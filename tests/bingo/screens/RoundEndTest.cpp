@@ -11,6 +11,8 @@
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
+#include "framework/ui/UIManager.h"
+#include "app/defines/UITypeDefine.h"
 #include "support/AppTest.h"
 
 namespace velmor {
@@ -70,6 +72,37 @@ protected:
         fs::remove_all(data);
         fs::rename(onDisk, data);
         StartInLobby();
+    }
+
+    /// Daubs that a power-up would make, until every card of the round is won.
+    static void WinEveryCard(BingoKivraContentCtrl& round, const std::function<void()>& step) {
+        for (const Ref<BingoPanelBaseCtrl>& card : round.PanelCtrls) {
+            for (const BingoGridNodePtr& cell : card->Grid->AllNodes) {
+                if (!card->PanelData->IsActive()) break;
+                card->SelectNode(cell, BCCDAF::Nst_Tools);
+                step();
+            }
+        }
+    }
+
+    /// From the summary on, through whatever the game shows, into the next round.
+    void PlayOn() {
+        for (int tries = 0; tries < 60 && !RoundInPlay(); ++tries) {
+            Wait(0.5f);
+            for (const char* path : {"PlayerLevelUpUI/Content/OkButton", "ContiuneButton", "Level1",
+                                     "BingoRuler/Content/Close", "BetSelectUI/Content/PlayNow"}) {
+                const Ref<Node> button = TryFind(path);
+                if (!button || !CanTap(*button) || RoundInPlay()) continue;
+                Tap(path);
+                Wait(2.5f);
+            }
+        }
+        ASSERT_TRUE(WaitUntil([&] { return RoundInPlay(); }));
+    }
+
+    static bool RoundInPlay() {
+        const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+        return round && round->Engine && round->Engine->GameState == BingoGameState::PlayIng;
     }
 
     void QuitAndStart() {
@@ -195,6 +228,55 @@ TEST_P(LeavingADecidedRound, KeepsWhatItWon) {
 
 INSTANTIATE_TEST_SUITE_P(, LeavingADecidedRound, testing::Bool(),
                          [](const auto& info) { return info.param ? "ForTheMap" : "ByClosingTheGame"; });
+
+// A round decided behind a window that pauses it, as a power-up's daubs land while the window is up, is settled at
+// once, but shows its end only when the window has gone, however long that takes: shown earlier, its banner, cover
+// and summary would bury the window, which would then take no answer. The question of quitting says what quitting
+// costs now.
+class DecidedInAPause : public RoundEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DecidedInAPause, ShowsItsEndWhenThePauseEndsAndTheNextRoundStillAsksBeforeClosing) {
+    const bool behindTheQuestion = GetParam();
+    const std::string answer = behindTheQuestion ? "QuitUI/Content/No" : "GameSetUI/Content/Close";
+    const Progress atStart = PlayARound();
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    behindTheQuestion ? Scene::Current().RequestClose() : Tap("ToolUI/BigCardLayout/Menu");
+    Wait(1);
+    ASSERT_TRUE(TryFind(answer));
+    if (behindTheQuestion) {
+        EXPECT_THAT(TextOf("QuitUI/Content/Question"), testing::HasSubstr("bet is lost"));
+    }
+
+    WinEveryCard(*round, [&] { Step(2); });
+    ASSERT_TRUE(round->IsDecided());
+    EXPECT_EQ(Progress::Now().level, atStart.level + 1) << "settled at once";
+    if (behindTheQuestion) {
+        Wait(1);
+        EXPECT_EQ(TextOf("QuitUI/Content/Question"), "Do you want to quit?\nWhat you won this round is kept.");
+    }
+    Wait(20);
+    EXPECT_FALSE(TryFind("GameOverTip"));
+    EXPECT_FALSE(TryFind("SummaryUI"));
+    Show(behindTheQuestion ? "decided-behind-the-question" : "decided-behind-the-settings");
+    const Progress won = Progress::Now();
+
+    Tap(answer);
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 40));
+    ASSERT_TRUE(WaitUntil([&] { return bool(TryFind("SummaryUI")); }, 30));
+    EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::QuitUI));
+    EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::GameSetUI));
+    EXPECT_EQ(Progress::Now(), won);
+
+    PlayOn();
+    Scene& scene = Scene::Current();
+    scene.RequestClose();
+    EXPECT_FALSE(scene.IsQuitRequested());
+    Wait(1);
+    EXPECT_THAT(TextOf("QuitUI/Content/Question"), testing::HasSubstr("bet is lost"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DecidedInAPause, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BehindTheQuitQuestion" : "BehindTheSettings"; });
 
 }  // namespace
 }  // namespace velmor

@@ -3,6 +3,7 @@
 #include "app/defines/ProjectMessage.h"
 #include "app/defines/UITypeDefine.h"
 #include "app/shell/StartMain.h"
+#include "bingo/engine/BingoGameEvent.h"
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
@@ -11,6 +12,10 @@
 #include "ui/anim/AnimationExtension.h"
 
 namespace velmor {
+
+HandlerTable<QuitUICtrl> QuitUICtrl::Handlers() {
+    return {{&QuitUICtrl::ShowQuestion, LocalMsgHanderAttribute(BingoGameEvent::GameOver)}};
+}
 
 void QuitUICtrl::OpenUI(Callback<void(bool)> callback) {
     // Shown again, a closing window would keep its dead buttons and still be destroyed when its close comes.
@@ -49,10 +54,24 @@ void QuitUICtrl::OnCreate() {
 }
 
 void QuitUICtrl::OnStart() {
+    MessageManger::I().AddEvent(this);
     PauseRound();
     MessageManger::SendMessage(ProjectMessage::PlayerWillQuitApp);
-    // Progress is saved, but a round in play is not: quitting forfeits its bet.
-    if (StartMain::RoundInPlay()) _question->SetText("Do you want to quit?\nThis round's bet is lost.");
+    ShowQuestion();
+}
+
+void QuitUICtrl::OnDestroy() {
+    MessageManger::I().RemoveEvent(this);
+    ResumeRound();
+}
+
+void QuitUICtrl::ShowQuestion() {
+    // Progress is saved, but a round in play is not: quitting forfeits its bet. Once it is decided, it has been
+    // settled, and nothing of it is lost.
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    if (!round || !round->Engine) return;
+    _question->SetText(StartMain::RoundInPlay() ? "Do you want to quit?\nThis round's bet is lost."
+                                                : "Do you want to quit?\nWhat you won this round is kept.");
 }
 
 void QuitUICtrl::CloseUI(bool isOk) {
@@ -68,16 +87,14 @@ void QuitUICtrl::CloseUI(bool isOk) {
 
 void QuitUICtrl::PauseRound() {
     const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
-    if (!round || !round->Engine) return;
-    const BingoGameState state = round->Engine->GameState;
-    // One that is over has nothing to pause, and one that another window paused is that window's to resume.
-    if (state == BingoGameState::GameOver || state == BingoGameState::Stop) return;
+    // One on its way out has nothing to pause, and one that another window paused is that window's to resume.
+    if (!round || !round->CanPause()) return;
     _pausedRound = round;
     round->Stop();
 }
 
 void QuitUICtrl::ResumeRound() {
-    const Ref<BingoGameMainBase> round = std::exchange(_pausedRound, {});
+    const Ref<BingoKivraContentCtrl> round = std::exchange(_pausedRound, {});
     // When the app is on its way out, the round stays as it is.
     if (round && !Scene::Current().IsQuitRequested()) round->Continue();
 }

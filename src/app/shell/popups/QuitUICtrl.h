@@ -6,6 +6,7 @@
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "shared/objects/HandlerTable.h"
 
 namespace velmor {
 
@@ -21,12 +22,14 @@ protected:
     Child<Button> _close{this, "Content/Close", &QuitUICtrl_Base::OnCloseClick};
 };
 
-class BingoGameMainBase;
+class BingoKivraContentCtrl;
 
 /// Asks before the app quits. The answer arrives after the window has closed. A round in play stands still while
 /// the question is up.
 class QuitUICtrl : public QuitUICtrl_Base {
 public:
+    static HandlerTable<QuitUICtrl> Handlers();
+
     /// While a window is on its way out, the question comes up afresh once it has gone.
     static void OpenUI(Callback<void(bool quit)> callback);
     /// Whether the question is up, or will come up again as soon as the window on its way out has gone.
@@ -39,7 +42,9 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override { ResumeRound(); }
+    void OnDestroy() override;
+    /// What quitting costs, which changes when the round is decided behind the question.
+    void ShowQuestion();
     void OnYesClick() override { CloseUI(true); }
     void OnNoClick() override { CloseUI(false); }
     void OnCloseClick() override { CloseUI(false); }
@@ -50,7 +55,7 @@ private:
     Child<Text> _question{this, "Content/Question"};
     Callback<void(bool)> _callback;
     bool _answered = false;                         // the buttons stay live while the window closes
-    Ref<BingoGameMainBase> _pausedRound;            // until staying is chosen or the window goes, however it goes
+    Ref<BingoKivraContentCtrl> _pausedRound;        // until staying is chosen or the window goes, however it goes
     std::optional<Callback<void(bool)>> _askAgain;  // for the window that follows this one
 };
 

@@ -3,7 +3,7 @@
 #include "app/player/PlayerGOD.h"
 #include "app/services/PCF.h"
 #include "bingo/engine/CallNumberManager.h"
-#include "bingo/screens/BingoGameMainBase.h"
+#include "bingo/screens/BingoKivraContentCtrl.h"
 #include "bingo/screens/QVEnvets.h"
 #include "bingo/screens/hud/BingoKivraTipUICtrl.h"
 #include "bingo/screens/hud/BingoKivraToolUICtrl.h"
@@ -111,10 +111,12 @@ void BingoKivraToolDynamicUICtrl::OnAutoSelectClick() {
 }
 
 void BingoKivraToolDynamicUICtrl::OnMenuClick() {
-    if (Engine().GameState != BingoGameState::PlayIng) return;
-    const Ref<BingoGameMainBase> screen = BingoGameMainBase::I;
-    screen->Stop();
-    GameSetUICtrl::Show(UIShowPos::GameIng, {screen, [screen] { screen->Continue(); }});
+    // Whenever it shows: in the count before the first ball, and between the daub that decides the round and its
+    // banner, the settings hold the count or the end as they hold the calls.
+    const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
+    if (!round || !round->CanPause()) return;
+    round->Stop();
+    GameSetUICtrl::Show(UIShowPos::GameIng, {round, [round] { round->Continue(); }});
 }
 
 void BingoKivraToolDynamicUICtrl::OnEndGameButtonClick() {

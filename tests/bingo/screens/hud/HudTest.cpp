@@ -230,8 +230,16 @@ TEST_F(HudTest, TheMenuPausesAndItsSwitchTakesAutoDaubAway) {
     engine = BingoGameMainBase::I->Engine;
     Wait(2);
     Show("countdown");
+    // The count before the first ball waits behind the settings, and begins afresh once they have gone.
     Tap("Menu");
-    EXPECT_FALSE(TryFind("GameSetUI")) << "not before the first ball";
+    Wait(1);
+    ASSERT_TRUE(TryFind("GameSetUI/Content/Close"));
+    Wait(20);
+    EXPECT_EQ(State(), BingoGameState::Init);
+    EXPECT_EQ(BallsCalled(), 0);
+    Tap("GameSetUI/Content/Close");
+    Wait(2);
+    EXPECT_EQ(State(), BingoGameState::Init) << "the count is seen whole";
     ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
 
     Tap("ToolUI/BigCardLayout/AutoSelect");
@@ -265,6 +273,22 @@ TEST_F(HudTest, TheMenuOfARaisedRoundOpensTheSettingsInFrontOfIt) {
     Tap("GameSetUI/Content/Close");
     ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
     EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::GameSetUI));
+}
+
+// Between the daub that decides the round and its banner, the menu still answers: the settings hold the round's end,
+// pictures and banner, until they have gone, and leave it to the player to go back to the map without loss.
+TEST_F(HudTest, TheMenuAnswersAfterTheDecidingDaubAndHoldsTheEnd) {
+    StartRound(1);
+    Force({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    ASSERT_TRUE(WaitUntil([&] { return IsOver(); }, 5));
+    Tap("Menu");
+    Wait(1);
+    ASSERT_TRUE(TryFind("GameSetUI/Content/Close"));
+    Wait(20);
+    EXPECT_FALSE(TryFind("GameOverTip"));
+    EXPECT_TRUE(screen);
+    Tap("GameSetUI/Content/Close");
+    EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 15));
 }
 
 // The way back to the map warns of the bet only while the round can still be lost; once it is decided (here by a
