@@ -83,14 +83,21 @@ void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, Ope
     // The cache would drop a request made while the template loads.
     if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset)
         return loading->waitingToOpen.push_back({this, show});
-    const auto shown = [this, show](UIItemPtr item) {
+    // The entry that a load in flight answers for, which the cache forgets when the load fails.
+    const auto entry = std::make_shared<UIItemPtr>();
+    const auto shown = [show, entry](UIItemPtr item) {
+        const UIItemPtr loaded = item ? item : *entry;
         std::vector<Callback<void(UIItemPtr)>> waiting;
-        if (item) waiting = std::exchange(item->waitingToOpen, {});
+        if (loaded) waiting = std::exchange(loaded->waitingToOpen, {});
         show(item);
         for (const auto& next : waiting) Guarded([&] { next(item); });
     };
     // A faulty template throws; to the opener it is as missing.
-    if (!Guarded([&] { LoadTemplateItem<UIItem>(asset, {this, shown}, isSpecilUI); })) onNotMade();
+    const auto load = [&] {
+        LoadTemplateItem<UIItem>(asset, {this, shown}, isSpecilUI);
+        if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset) *entry = loading;
+    };
+    if (!Guarded(load)) onNotMade();
 }
 
 void UIManager::OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed) {

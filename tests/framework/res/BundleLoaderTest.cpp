@@ -4,6 +4,7 @@
 
 #include "framework/AppConst.h"
 #include "framework/res/ResourceManager.h"
+#include "framework/ui/UIManager.h"
 #include "support/FrameworkTest.h"
 #include "support/LogRecorder.h"
 
@@ -134,6 +135,23 @@ TEST_F(BundleLoaderTest, OnlyAThoroughUnloadTakesThePicturesAway) {
         EXPECT_FALSE(IsLoaded("commonassets_sprite"));
         EXPECT_EQ(Require(sprite).texture->Pixels().width == 1, thorough);
     }
+}
+
+TEST_F(BundleLoaderTest, AWindowAskedForAgainWhileItsBundleLoadsOpensOnceAndAnswersEachRequest) {
+    Install({{"user", {}}});
+    UIManager& ui = UIManager::I();
+    const auto box = std::make_shared<GameAsset>("User", "Box");
+    std::vector<std::string> answers;
+    const auto note = [&](const char* answer) { return [&answers, answer](Ref<Node>) { answers.push_back(answer); }; };
+    ui.OpenUI(box, note("first"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Opening);
+    ui.OpenUIThen(box, note("second"), [&] { answers.push_back("closed"); });
+    Step(6);
+    EXPECT_THAT(answers, ElementsAre("first", "second"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Open);
+    EXPECT_EQ(ui.OpenScreens().size(), 1u);
+    ui.Close(box, true, true);
+    EXPECT_THAT(answers, ElementsAre("first", "second", "closed"));
 }
 
 }  // namespace
