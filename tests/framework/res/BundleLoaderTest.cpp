@@ -196,5 +196,22 @@ TEST_F(BundleLoaderTest, OnlyAThoroughUnloadTakesThePicturesAway) {
     }
 }
 
+TEST_F(BundleLoaderTest, AWindowAskedForAgainWhileItsBundleLoadsOpensOnceAndAnswersEachRequest) {
+    Install({{"user", {}}});
+    UIManager& ui = UIManager::I();
+    const auto box = std::make_shared<GameAsset>("User", "Box");
+    std::vector<std::string> answers;
+    const auto note = [&](const char* answer) { return [&answers, answer](Ref<Node>) { answers.push_back(answer); }; };
+    ui.OpenUI(box, note("first"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Opening);
+    ui.OpenUIThen(box, note("second"), [&] { answers.push_back("closed"); });
+    Step(6);
+    EXPECT_THAT(answers, ElementsAre("first", "second"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Open);
+    EXPECT_EQ(ui.OpenScreens().size(), 1u);
+    ui.Close(box, true, true);
+    EXPECT_THAT(answers, ElementsAre("first", "second", "closed"));
+}
+
 }  // namespace
 }  // namespace velmor
