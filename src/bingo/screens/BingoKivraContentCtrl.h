@@ -81,7 +81,7 @@ protected:
     virtual int CountdownSeconds() const { return BingoPCD::CountDownInValue(); }
     void OnCallNumberFinish() override;
     bool CallNumberFinishWait(float pt, int ct) override;
-    void DoQuitGameIn() override { DoGameOver(BCCDAF::GO_ForceQuit); }
+    void DoQuitGameIn() override;
     /// Ends the round in the engine, once, and settles it: from here nothing changes what it won. The daub that
     /// decides it, or the frame in which its last card is out of play, calls it before its pictures; `DoGameOver`
     /// calls it otherwise.
@@ -100,6 +100,7 @@ private:
     using Clock = Callback<bool(float, int)>;
 
     void ShowEnd(int gameOverType);
+    void LeaveBeforeTheBanner();
     /// The round's own clocks, which run only while it is not paused.
     std::array<Clock, 2> EndClocks();
     bool EndStalledPictures(float, int);
@@ -126,9 +127,9 @@ private:
     std::optional<BingoGameContents> gameContents;
     bool _isSetUp = false;  // its engine and room were made
     bool _isGivenUp = false;
-    bool _isEnding = false;      // `DoGameOver` has run
-    bool _isPaused = false;      // between `Stop` and `Continue`
-    bool _isOnItsWay = false;    // the banner, or the way out without it, has begun
+    bool _isEnding = false;       // `DoGameOver` has run
+    bool _isPaused = false;       // between `Stop` and `Continue`
+    bool _isOnItsWay = false;     // the banner, or the way out without it, has begun
     std::optional<int> _heldEnd;  // of a round that ended while it was paused
     // The card mode's values before they are fitted to the screen.
     Vec2 panelSpacing;

@@ -109,6 +109,22 @@ void BingoKivraContentCtrl::OnDaubPictureLost(const NodeSelectResultPtr& result)
     if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
 }
 
+void BingoKivraContentCtrl::DoQuitGameIn() {
+    // The way back to the map from the settings, which answer until the banner: a round whose end waits behind them,
+    // or waits for its banner, goes to the map as asked. It is settled, so leaving loses nothing.
+    if (_heldEnd) return void(_heldEnd = BCCDAF::GO_ForceQuit);
+    if (_isEnding && !_isOnItsWay && !_isGivenUp) return LeaveBeforeTheBanner();
+    DoGameOver(BCCDAF::GO_ForceQuit);
+}
+
+void BingoKivraContentCtrl::LeaveBeforeTheBanner() {
+    _isOnItsWay = true;
+    SchudleManger::I().RemoveLoopSchudle({this, &BingoKivraContentCtrl::ShowBanner});
+    taskQuence->ClearnTask();
+    CloseGameMain(BCCDAF::GO_ForceQuit);
+    taskQuence->ExeTask();
+}
+
 void BingoKivraContentCtrl::DecideRound(int gameOverType) {
     if (IsDecided()) return;
     StopPlaying();
@@ -176,7 +192,8 @@ void BingoKivraContentCtrl::ShowGameOverTip(int gameOverType) {
     const float delay = gameOverType == BCCDAF::GO_NoPanel ? 2 : 0.1f;
     taskQuence->AddTask({this, [this, delay] {
                              SchudleManger::I().LoopSchudle({this, &BingoKivraContentCtrl::ShowBanner}, delay);
-                             if (_isPaused) SchudleManger::I().StopLoopSchudle({this, &BingoKivraContentCtrl::ShowBanner});
+                             if (_isPaused)
+                                 SchudleManger::I().StopLoopSchudle({this, &BingoKivraContentCtrl::ShowBanner});
                          }});
 }
 

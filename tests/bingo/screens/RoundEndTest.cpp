@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/defines/ProjectMessage.h"
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/QVPCD.h"
@@ -12,7 +13,6 @@
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
 #include "framework/ui/UIManager.h"
-#include "app/defines/UITypeDefine.h"
 #include "support/AppTest.h"
 
 namespace velmor {

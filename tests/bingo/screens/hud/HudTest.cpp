@@ -257,10 +257,9 @@ TEST_F(HudTest, TheMenuPausesAndItsSwitchTakesAutoDaubAway) {
     EXPECT_FALSE(TryFind("BigCardLayout/AutoSelect"));
 }
 
-// A round that opened while a window stood in front of its place (a prompt of the device's here; in play, a bet
-// window raised in the same way) keeps the band it was raised to. The settings that its menu opens, however often
-// it is tapped, come up in front of it and answer.
-TEST_F(HudTest, TheMenuOfARaisedRoundOpensTheSettingsInFrontOfIt) {
+// A round that opened while a prompt of the device's stood in front of every screen keeps to the screens' layer once
+// the prompt has gone: the settings that its menu opens, however often it is tapped, come up in front of it and answer.
+TEST_F(HudTest, TheMenuOfARoundOpenedBehindAPromptOpensTheSettingsInFrontOfIt) {
     const Ref<Node> prompt = Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
     StartRound(2, 2);
     prompt->Destroy();
@@ -270,14 +269,14 @@ TEST_F(HudTest, TheMenuOfARaisedRoundOpensTheSettingsInFrontOfIt) {
     Tap(menu);
     Wait(1);
     EXPECT_EQ(State(), BingoGameState::Stop);
-    Show("settings-over-a-raised-round");
+    Show("settings-over-a-round-opened-behind-a-prompt");
     Tap("GameSetUI/Content/Close");
     ASSERT_TRUE(WaitUntil([&] { return State() == BingoGameState::PlayIng; }));
     EXPECT_FALSE(UIManager::I().GetUI(UITypeDefine::GameSetUI));
 }
 
 // Between the daub that decides the round and its banner, the menu still answers: the settings hold the round's end,
-// pictures and banner, until they have gone, and leave it to the player to go back to the map without loss.
+// pictures and banner, until they have gone.
 TEST_F(HudTest, TheMenuAnswersAfterTheDecidingDaubAndHoldsTheEnd) {
     StartRound(1);
     Force({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
@@ -290,6 +289,28 @@ TEST_F(HudTest, TheMenuAnswersAfterTheDecidingDaubAndHoldsTheEnd) {
     EXPECT_TRUE(screen);
     Tap("GameSetUI/Content/Close");
     EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, 15));
+}
+
+// An end held behind the settings is left as the player asks: the way back to the map goes there, without the banner
+// or the summary, and keeps what the round won.
+TEST_F(HudTest, TheWayBackToTheMapFromAHeldEndGoesToTheMap) {
+    StartRound(1);
+    Force({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    ASSERT_TRUE(WaitUntil([&] { return IsOver(); }, 5));
+    const std::int64_t coins = PlayerGD::r().CoinCount;
+    Tap("Menu");
+    Wait(20);
+    Tap("GameSetUI/Content/Buttons/Lobby");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("TipInfo"), "Are you sure? What you won this round is kept.");
+    Tap("Buttons/Yes");
+    bool endShown = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        endShown = endShown || TryFind("GameOverTip") || TryFind("SummaryUI");
+        return !screen && UIManager::I().GetUI(UITypeDefine::LevelMapUI);
+    }));
+    EXPECT_FALSE(endShown);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins);
 }
 
 // The way back to the map warns of the bet only while the round can still be lost; once it is decided (here by a
