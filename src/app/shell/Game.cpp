@@ -9,6 +9,7 @@
 #include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/FolderLock.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 
@@ -36,6 +37,9 @@ void Game::PrepareDataFolder(const GameOptions& options) {
     std::filesystem::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK | X_OK) != 0)
         Throw<std::runtime_error>("cannot write to the data folder " + folder);
+    // Two copies on one folder would each write their whole save over the other's.
+    if (!FolderLock::TryHold(folder))
+        Throw<std::runtime_error>("the game is already running with the data folder " + folder);
 }
 
 Game::Game(const GameOptions& options) {
