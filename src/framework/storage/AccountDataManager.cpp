@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr int WriteDiskRate = 15;  // frames
 constexpr float BackupDelay = 1;
+/// Between the tries of a write that failed, so that the game is on disk within seconds of the disk taking it again.
+constexpr float RetryDelay = 3;
 
 AccountState state;
 const RestartHook forgetAccount([] { state = {}; });
@@ -124,8 +126,23 @@ void CheckWriteCopy(const std::string& copyPath) {
     SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 
-/// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the next save tries
-/// again; the file on disk stays as it was, since it is replaced only once its successor is whole.
+void SaveDataAction();
+
+/// Nothing else may change for a long while, as on a round's summary, so a failed write does not wait for the next.
+void RetryLater() {
+    SchudleManger::I().CallOnce(
+        state.retryKey,
+        [] {
+            // The key stays taken until the scheduler's pass has dropped this call, and would swallow the next try.
+            state.retryKey = NextIdentityKey();
+            if (AccountDataManager::isInit() && state.failedWrites > 0) SaveDataAction();
+        },
+        RetryDelay);
+}
+
+/// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the write is tried
+/// again every few seconds until one goes through; the file on disk stays as it was, since it is replaced only once
+/// its successor is whole.
 bool WriteFile(ByteView file) {
     const std::string path = AccountDataManager::gameDataFile();
     try {
@@ -137,10 +154,15 @@ bool WriteFile(ByteView file) {
         }
         SafeFile::Replace(path, file);
     } catch (const std::exception& error) {
-        CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
+        // The tries of one run of failures say the same: the first is logged, and the number with the end of the run.
+        if (state.failedWrites == 0) CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
         Guarded([] { state.writeFailed(++state.failedWrites); });
+        RetryLater();
         return false;
     }
+    if (state.failedWrites > 0)
+        CLoger::LogWarning(
+            fmt::format("the save file is written again, after {} writes that failed", state.failedWrites));
     state.failedWrites = 0;
     return true;
 }
@@ -185,6 +207,7 @@ void AccountDataManager::Init(const std::string& useId) {
     state.nowUserId = useId;
     state.writeKey = NextIdentityKey();
     state.backupKey = NextIdentityKey();
+    state.retryKey = NextIdentityKey();
     state.backup.clear();
     state.backupUnused.clear();
     state.fileInTheWay = state.cannotOpen = false;

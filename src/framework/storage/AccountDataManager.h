@@ -47,8 +47,8 @@ public:
     static Event<>& Closing();
     static Event<>& Opened();
     /// After each write of the file that fails, with the number of writes that have failed since the last one that
-    /// succeeded. The entries stay in memory and every later save tries again, so nothing is lost that a later write
-    /// can still reach; the file keeps the last write that succeeded.
+    /// succeeded. The entries stay in memory, and the write is tried again every few seconds, as well as at every
+    /// later save, until one goes through; the file keeps the last write that succeeded.
     static Event<int>& WriteFailed();
 
     /// A key, text or block of more than 65535 bytes throws. Setting a value of another kind changes the entry's kind.

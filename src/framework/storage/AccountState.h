@@ -14,9 +14,10 @@ struct AccountState {
     std::string nowUserId;
     /// Present while an account is open.
     std::optional<SaveFile> dataCache;
-    /// The call-once keys of the batched write and of the backup refresh.
+    /// The call-once keys of the batched write, of the backup refresh and of the next try of a write that failed.
     int writeKey = 0;
     int backupKey = 0;
+    int retryKey = 0;
     /// The values in which the backup copy differed from the file when the account was opened.
     std::map<std::string, TypedValue> backup;
     /// Those of them that have not been read, set or deleted since. Until each has, the copy keeps its own version: it

@@ -11,11 +11,17 @@
 namespace velmor {
 namespace {
 
+/// Seconds between the tries of a save that failed.
+constexpr double RetryDelay = 3;
+
 struct Store {
     std::filesystem::path file;
     nlohmann::json values = nlohmann::json::object();
     bool changed = false;
     std::optional<std::filesystem::path> setAside;
+    /// Saves that have failed since the last one that went through, and when the next try is due.
+    int failedSaves = 0;
+    std::optional<double> retryAt;
 };
 
 std::optional<Store> store;
@@ -100,13 +106,24 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (!store || !store->changed) return;
+    store->retryAt.reset();
     // A full or closed disk is no mistake of the game's; the settings stay changed, so the next call tries again.
     try {
         SafeFile::Replace(store->file, store->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         store->changed = false;
     } catch (const std::exception& error) {
-        LogSink::Write(LogType::Warning, "the preferences cannot be written: " + DescribeException(error));
+        // The tries of one run of failures say the same: the first is logged, and the number with the end of the run.
+        if (store->failedSaves++ == 0)
+            LogSink::Write(LogType::Warning, "the preferences cannot be written: " + DescribeException(error));
+        return;
     }
+    if (std::exchange(store->failedSaves, 0) > 0) LogSink::Write(LogType::Warning, "the preferences are written again");
+}
+
+void Preferences::TryAgainIfFailed(double realTime) {
+    if (!store || store->failedSaves == 0 || !store->changed) return;
+    if (!store->retryAt) store->retryAt = realTime + RetryDelay;
+    if (realTime >= *store->retryAt) Save();
 }
 
 }  // namespace velmor

@@ -26,6 +26,9 @@ public:
 
     /// Does nothing when nothing has changed. A failure is logged, and the next call tries again.
     static void Save();
+    /// For each frame, with the seconds that have passed in real time: after a save that failed, tries again every
+    /// few seconds until one goes through, since nothing else may save for a long while.
+    static void TryAgainIfFailed(double realTime);
 };
 
 }  // namespace velmor

@@ -215,8 +215,8 @@ TEST_F(StartUp, WhileNothingCanBeWrittenThePlayerIsToldOnceAndWhatWasSavedBefore
     PDM::ChangeCoin(30);
     Scene::Current().SetFocus(false);
     Scene::Current().SetFocus(true);
-    Wait(1);
-    EXPECT_FALSE(TryFind("ErrorTip")) << "told once";
+    Wait(10);
+    EXPECT_FALSE(TryFind("ErrorTip")) << "told once, though the write is tried again every few seconds";
     failWrites(false);
     PDM::ChangeCoin(40);
     Wait(1);

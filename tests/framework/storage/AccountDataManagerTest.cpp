@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <random>
+#include <ranges>
 
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
@@ -198,6 +199,31 @@ TEST_F(AccountDataManagerTest, WhileWritesFailTheLastGoodFilesStayAndTheNextWrit
     Crash();
     EXPECT_EQ(std::pair(Store::GetLong("a"), Store::GetLong("b")), std::pair(3L, 3L));
     EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
+}
+
+TEST_F(AccountDataManagerTest, AWriteThatFailedIsTriedAgainEveryFewSecondsUntilItGoesThrough) {
+    std::vector<int> failures;
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    bool full = true;
+    SafeFile::Observe([&](SafeFile::Step step, const fs::path&) {
+        if (full && step == SafeFile::Step::Write) throw std::runtime_error("disk full");
+    });
+    Store::SetLong("a", 1);
+    Wait(12);
+    EXPECT_THAT(failures,
+                AllOf(SizeIs(AllOf(Ge(3u), Le(12u))), ElementsAreArray(std::views::iota(1, int(failures.size()) + 1))))
+        << "every few seconds, as one run of failures";
+    EXPECT_FALSE(fs::exists(file));
+
+    full = false;  // room on the disk again, and nothing else changes
+    Wait(5);
+    const std::int64_t written = Store::version();
+    Wait(12);
+    EXPECT_EQ(Store::version(), written) << "nothing is tried once the write has gone through";
+    const std::size_t told = failures.size();
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 1);
+    EXPECT_EQ(failures.size(), told);
 }
 
 TEST_F(AccountDataManagerTest, AFileCutOrGarbledAnywhereOpensWhole) {

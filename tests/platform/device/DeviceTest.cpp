@@ -45,6 +45,29 @@ TEST_F(DeviceTest, PreferencesAreSavedOnFocusLossAndOnExit) {
     EXPECT_TRUE(Preferences::HasKey("name"));
 }
 
+TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreTriedAgainEveryFewSeconds) {
+    int tries = 0;
+    bool full = true;
+    SafeFile::Observe([&](SafeFile::Step step, const std::filesystem::path&) {
+        if (step != SafeFile::Step::Write) return;
+        ++tries;
+        if (full) throw std::runtime_error("disk full");
+    });
+    Preferences::SetInt("music", 0);
+    Preferences::Save();
+    Wait(12);
+    EXPECT_THAT(tries, testing::AllOf(testing::Ge(3), testing::Le(12)));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("preferences.json")));
+
+    full = false;  // room on the disk again, and nothing else changes
+    Wait(5);
+    const int triesToGoThrough = tries;
+    Wait(12);
+    EXPECT_EQ(tries, triesToGoThrough) << "nothing is tried once the write has gone through";
+    RestartHooks::RunAll();  // killed
+    EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+}
+
 TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     SafeFile::Replace(DataFile("preferences.json"), "{\"music\": ");
     EXPECT_EQ(Preferences::GetInt("music", 1), 1);
