@@ -166,42 +166,52 @@ TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGam
     }
 }
 
-TEST_F(DamagedFilesDriveTest, ASaveThatCannotBeOpenedIsMovedAsideOrLeftUntouchedAndThePlayerIsTold) {
+TEST_F(DamagedFilesDriveTest, ASaveThatMayNotBeReadIsLeftUntouchedAndThePlayerIsTold) {
+    constexpr const char* TellAndPlay =
+        "wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\nautoplay 1\nwait 3\n";
     PlayARound();
-    fs::permissions(file, fs::perms::none);
-    ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
-    EXPECT_THAT(LogOf(runs), Not(HasSubstr("not init")));
-    EXPECT_EQ(RoundsIn(file), 2);
-    EXPECT_EQ(fs::status(file.string() + ".damaged").permissions(), fs::perms::none);
-
     const Bytes saved = SafeFile::Read(file);
+    // Whatever the copy, the file may hold a later game: it is not damaged, and nothing may take its place.
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with a copy" : "without a copy");
+        if (!withCopy) fs::remove(copy);
+        fs::permissions(file, fs::perms::none);
+        ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
+        EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("Your saved game cannot be opened"), Not(HasSubstr("not init")),
+                                       Not(HasSubstr("Cannot Save")), Not(HasSubstr("new game begins"))));
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+        EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+        EXPECT_EQ(fs::exists(copy), withCopy);
+        if (withCopy) {
+            EXPECT_EQ(SafeFile::Read(copy), saved);
+        }
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(Drive("autoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
+    EXPECT_EQ(RoundsIn(file), 2) << "the game goes on from the file once it may be read";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+
+    const Bytes kept = SafeFile::Read(file);
     fs::permissions(accountFolder, fs::perms::none);
-    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
-                    "autoplay 1\nwait 3\n",
-                    {}, AsPlainUser()),
-              0)
-        << LogOf(runs);
+    ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
     fs::permissions(accountFolder, fs::perms::owner_all);
     EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("Your saved game cannot be opened"), Not(HasSubstr("not init")),
                                    Not(HasSubstr("Cannot Save"))));
-    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+    EXPECT_EQ(SafeFile::Read(file), kept) << "left untouched";
     EXPECT_EQ(RoundsIn(file), 2);
 
     // A folder that may be read but not changed, holding a file and a copy that may not be read.
     fs::permissions(file, fs::perms::none);
     fs::permissions(copy, fs::perms::none);
     fs::permissions(accountFolder, fs::perms::owner_read | fs::perms::owner_exec);
-    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
-                    "autoplay 1\nwait 3\n",
-                    {}, AsPlainUser()),
-              0)
-        << LogOf(runs);
+    ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
     fs::permissions(accountFolder, fs::perms::owner_all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("may not read its data folder, or the files in it"),
                                    Not(HasSubstr("not init")), Not(HasSubstr("Cannot Save"))));
-    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+    EXPECT_EQ(SafeFile::Read(file), kept) << "left untouched";
 }
 
 TEST_F(DamagedFilesDriveTest, AReceiptForGoodsThatAreNotSoldIsKeptAside) {

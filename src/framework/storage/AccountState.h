@@ -27,8 +27,8 @@ struct AccountState {
     bool startedAfresh = false;
     /// The file could not be read nor moved aside, and the copy was taken: each write tries to move it first.
     bool fileInTheWay = false;
-    /// Neither the file nor its copy could be read, and one of them could not be moved aside: while the account is
-    /// open nothing is written, and the player is to be told so once.
+    /// The file may not be read, or neither it nor its copy could be read and one of them could not be moved aside:
+    /// while the account is open nothing is written, and the player is to be told so once.
     bool cannotOpen = false;
     bool cannotOpenUntold = false;
     /// Writes of the file that have failed since the last one that succeeded.

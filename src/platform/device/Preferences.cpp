@@ -19,6 +19,8 @@ struct Store {
     nlohmann::json values = nlohmann::json::object();
     bool changed = false;
     std::optional<std::filesystem::path> setAside;
+    /// The file may not be read, as its mode or owner says: it may be whole, so nothing is written over it.
+    bool forbidden = false;
     /// Saves that have failed since the last one that went through, and when the next try is due.
     int failedSaves = 0;
     std::optional<double> retryAt;
@@ -29,7 +31,18 @@ const RestartHook forgetPreferences([] { store.reset(); });
 
 void Load() {
     if (!std::filesystem::exists(store->file)) return;
-    auto values = nlohmann::json::parse(SafeFile::Read(store->file), nullptr, false);
+    Bytes text;
+    try {
+        text = SafeFile::Read(store->file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted) throw;
+        store->forbidden = true;
+        LogSink::Write(LogType::Warning,
+                       "the preferences may not be read, so they start from their defaults and are not saved: " +
+                           DescribeException(error));
+        return;
+    }
+    auto values = nlohmann::json::parse(text, nullptr, false);
     if (!values.is_object()) {
         store->setAside = SafeFile::SetAside(store->file);
         LogSink::Write(LogType::Warning, "damaged preferences were moved to " + store->setAside->string());
@@ -105,7 +118,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!store || !store->changed) return;
+    if (!store || !store->changed || store->forbidden) return;
     store->retryAt.reset();
     // A full or closed disk is no mistake of the game's; the settings stay changed, so the next call tries again.
     try {

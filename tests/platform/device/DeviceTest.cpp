@@ -77,6 +77,22 @@ TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     EXPECT_FALSE(Preferences::TakeStartedAfresh());
 }
 
+TEST_F(DeviceTest, PreferencesThatMayNotBeReadAreNeitherMovedNorWrittenOver) {
+    SafeFile::Replace(DataFile("preferences.json"), R"({"music": 0})");
+    SafeFile::Observe([](SafeFile::Step step, const std::filesystem::path& path) {
+        if (step == SafeFile::Step::Read)
+            throw std::filesystem::filesystem_error("forbidden", path, make_error_code(std::errc::permission_denied));
+    });
+    EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+    EXPECT_FALSE(Preferences::TakeStartedAfresh()) << "they may be whole";
+    Preferences::SetInt("music", 2);
+    scene->SetFocus(false);
+    Wait(5);
+    RestartHooks::RunAll();  // they may be read again
+    EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(DataFile("preferences.json.damaged")));
+}
+
 TEST_F(DeviceTest, TheDeviceIdOutlastsARestart) {
     const auto id = device->Call("GetUniqueId").As<std::string>();
     EXPECT_EQ(id.size(), 32u);
