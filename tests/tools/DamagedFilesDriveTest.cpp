@@ -1,6 +1,7 @@
 // Plays the real game in the driver on a data folder whose files have been damaged between two runs.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -138,19 +139,33 @@ TEST_F(DamagedFilesDriveTest, ARecordThatNeitherFileHoldsBeginsAnewAndThePlayerI
 
 /// What stood at the save file's path in place of a save.
 struct InTheWay {
-    const char* name;
+    std::string name;
     std::function<void(const fs::path& path)> make;
 };
 
+/// What no save can be, whoever may read it, is no less in the way where this process may not open it.
+InTheWay Forbidden(const InTheWay& thing) {
+    return {thing.name + " that may not be opened", [make = thing.make](const fs::path& path) {
+                make(path);
+                fs::permissions(path, fs::perms::none);
+            }};
+}
+
 TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGameGoesOnFromTheCopy) {
+    const InTheWay folder{"a folder", [](const fs::path& path) { fs::create_directory(path); }};
+    const InTheWay pipe{"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }};
+    const InTheWay huge{"a file of 200 MB", [](const fs::path& path) {
+                            std::ofstream(path).close();
+                            fs::resize_file(path, std::uintmax_t(200) << 20);
+                        }};
     const InTheWay things[] = {
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        folder,
+        pipe,
+        huge,
         {"a link to the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a file of 200 MB",
-         [](const fs::path& path) {
-             std::ofstream(path).close();
-             fs::resize_file(path, std::uintmax_t(200) << 20);
-         }},
+        Forbidden(folder),
+        Forbidden(pipe),
+        Forbidden(huge),
     };
     PlayARound();
     for (const InTheWay& thing : things) {
@@ -158,11 +173,13 @@ TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGam
         const std::int64_t rounds = RoundsIn(copy);
         fs::remove(file);
         thing.make(file);
-        ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n"), 0) << LogOf(runs);
+        ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
         EXPECT_THAT(LogOf(runs), Not(AnyOf(HasSubstr("not init"), HasSubstr("ErrorTip"))));
+        const fs::path damaged = file.string() + ".damaged";
+        ASSERT_TRUE(fs::exists(fs::symlink_status(damaged))) << "moved aside";
         EXPECT_EQ(RoundsIn(file), rounds + 1) << "the round was saved on top of the copy's";
-        EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged") || fs::exists(file.string() + ".damaged"));
-        fs::remove_all(file.string() + ".damaged");
+        if (!fs::is_symlink(damaged)) fs::permissions(damaged, fs::perms::owner_all);
+        fs::remove_all(damaged);
     }
 }
 

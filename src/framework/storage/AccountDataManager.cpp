@@ -148,6 +148,11 @@ void CheckWriteCopy(const std::string& copyPath) {
     if (!content) return;
     const Found copy = Look(copyPath);
     if (copy.content && copy.content->version >= content->version) return;
+    if (copy.kind == Found::Kind::Forbidden) {
+        // Said once for the account: it follows every write of the file, which is written as ever.
+        if (!std::exchange(state.copyLeftAlone, true)) LeaveAsItIs(copyPath, copy);
+        return;
+    }
     if (!SetAside(copyPath, copy)) return;
     for (const std::string& key : state.backupUnused) content->entries[key].data = state.backup.at(key);
     SafeFile::Replace(copyPath, content->SaveDataCache());
@@ -237,7 +242,7 @@ void AccountDataManager::Init(const std::string& useId) {
     state.retryKey = NextIdentityKey();
     state.backup.clear();
     state.backupUnused.clear();
-    state.fileInTheWay = state.cannotOpen = false;
+    state.fileInTheWay = state.cannotOpen = state.copyLeftAlone = false;
     LogFailure([] { state.dataCache = ReadDataFromFile(); });
     Guarded(state.opened);
 }

@@ -30,6 +30,8 @@ struct AccountState {
     /// The file may not be read, or neither it nor its copy could be read and one of them could not be moved aside:
     /// while the account is open nothing is written, and the player is to be told so once.
     bool cannotOpen = false;
+    /// The copy may not be read, so it is not refreshed, and that has been logged.
+    bool copyLeftAlone = false;
     bool cannotOpenUntold = false;
     /// Writes of the file that have failed since the last one that succeeded.
     int failedWrites = 0;

@@ -29,13 +29,28 @@ struct Store {
 std::optional<Store> store;
 const RestartHook forgetPreferences([] { store.reset(); });
 
+/// What cannot be understood, or read as a file at all, is moved out of the way; what cannot be moved either is left
+/// as it is, and nothing is written over it.
+void SetAside(const std::string& why) {
+    try {
+        store->setAside = SafeFile::SetAside(store->file);
+        LogSink::Write(LogType::Warning,
+                       "the preferences " + why + ", so they were moved to " + store->setAside->string());
+    } catch (const std::exception& error) {
+        store->forbidden = true;
+        LogSink::Write(LogType::Warning, "the preferences " + why +
+                                             ", nor moved aside, so they are not saved: " + DescribeException(error));
+    }
+}
+
 void Load() {
     if (!std::filesystem::exists(store->file)) return;
     Bytes text;
     try {
         text = SafeFile::Read(store->file);
     } catch (const std::filesystem::filesystem_error& error) {
-        if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted) throw;
+        if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted)
+            return SetAside("could not be read (" + DescribeException(error) + ")");
         store->forbidden = true;
         LogSink::Write(LogType::Warning,
                        "the preferences may not be read, so they start from their defaults and are not saved: " +
@@ -43,11 +58,7 @@ void Load() {
         return;
     }
     auto values = nlohmann::json::parse(text, nullptr, false);
-    if (!values.is_object()) {
-        store->setAside = SafeFile::SetAside(store->file);
-        LogSink::Write(LogType::Warning, "damaged preferences were moved to " + store->setAside->string());
-        return;
-    }
+    if (!values.is_object()) return SetAside("are damaged");
     store->values = std::move(values);
 }
 

@@ -11,12 +11,14 @@
 #include <random>
 #include <ranges>
 
+#include "framework/AppConfigs.h"
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
 #include "shared/core/RestartHooks.h"
 #include "shared/core/WallClock.h"
 #include "shared/text/StringHelper.h"
 #include "shared/time/DateTime.h"
+#include "support/LogRecorder.h"
 #include "support/SceneTest.h"
 
 namespace velmor {
@@ -441,13 +443,18 @@ TEST_F(AccountDataManagerTest, ACopyThatMayNotBeReadIsNeitherMovedNorWrittenOver
     const Bytes copied = SafeFile::Read(copy);
     Crash([&] { Forbid(Unreadable(copy)); });
     EXPECT_FALSE(Store::TakeCannotOpen());
-    Store::SetLong("a", 2, true);
-    Wait(1.1f);
+    const LogRecorder log;
+    AppConfigs::logLevel = LogLevel::Warning;
+    for (const int value : {2, 3, 4}) {
+        Store::SetLong("a", value, true);
+        Wait(1.1f);
+    }
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("may not be read"))) << "said once, not at every write";
     SafeFile::Observe(nullptr);
     EXPECT_EQ(SafeFile::Read(copy), copied);
     EXPECT_FALSE(fs::exists(copy + ".damaged"));
     Crash();
-    EXPECT_EQ(Store::GetLong("a"), 2) << "the file itself is written as ever";
+    EXPECT_EQ(Store::GetLong("a"), 4) << "the file itself is written as ever";
 }
 
 TEST_F(AccountDataManagerTest, WithTheCopyTakenWhatCouldNotBeMovedIsMovedAtTheFirstWriteThatCan) {

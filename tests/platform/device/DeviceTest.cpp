@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "platform/device/DesktopClasses.h"
@@ -75,6 +77,30 @@ TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "{\"music\": ");
     EXPECT_TRUE(Preferences::TakeStartedAfresh());
     EXPECT_FALSE(Preferences::TakeStartedAfresh());
+}
+
+TEST_F(DeviceTest, WhatStandsInThePreferencesPlaceIsKeptAsideAndTheyAreSavedAgain) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const std::string&)>> things[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [name, make] : things) {
+        SCOPED_TRACE(name);
+        const std::string file = DataFile("preferences.json");
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+        EXPECT_TRUE(Preferences::TakeStartedAfresh());
+        EXPECT_EQ(fs::symlink_status(file + ".damaged").type(), type);
+        Preferences::SetInt("music", 0);
+        Preferences::Save();
+        RestartHooks::RunAll();
+        EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+        fs::remove(file);
+        fs::remove_all(file + ".damaged");
+        RestartHooks::RunAll();
+    }
 }
 
 TEST_F(DeviceTest, PreferencesThatMayNotBeReadAreNeitherMovedNorWrittenOver) {
