@@ -1,6 +1,7 @@
 // Plays the real game in the driver on a data folder whose files have been damaged between two runs.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -138,19 +139,33 @@ TEST_F(DamagedFilesDriveTest, ARecordThatNeitherFileHoldsBeginsAnewAndThePlayerI
 
 /// What stood at the save file's path in place of a save.
 struct InTheWay {
-    const char* name;
+    std::string name;
     std::function<void(const fs::path& path)> make;
 };
 
+/// What no save can be, whoever may read it, is no less in the way where this process may not open it.
+InTheWay Forbidden(const InTheWay& thing) {
+    return {thing.name + " that may not be opened", [make = thing.make](const fs::path& path) {
+                make(path);
+                fs::permissions(path, fs::perms::none);
+            }};
+}
+
 TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGameGoesOnFromTheCopy) {
+    const InTheWay folder{"a folder", [](const fs::path& path) { fs::create_directory(path); }};
+    const InTheWay pipe{"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }};
+    const InTheWay huge{"a file of 200 MB", [](const fs::path& path) {
+                            std::ofstream(path).close();
+                            fs::resize_file(path, std::uintmax_t(200) << 20);
+                        }};
     const InTheWay things[] = {
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        folder,
+        pipe,
+        huge,
         {"a link to the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a file of 200 MB",
-         [](const fs::path& path) {
-             std::ofstream(path).close();
-             fs::resize_file(path, std::uintmax_t(200) << 20);
-         }},
+        Forbidden(folder),
+        Forbidden(pipe),
+        Forbidden(huge),
     };
     PlayARound();
     for (const InTheWay& thing : things) {
@@ -158,50 +173,62 @@ TEST_F(DamagedFilesDriveTest, WhatStandsInTheSaveFilesPlaceIsMovedAsideAndTheGam
         const std::int64_t rounds = RoundsIn(copy);
         fs::remove(file);
         thing.make(file);
-        ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n"), 0) << LogOf(runs);
+        ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
         EXPECT_THAT(LogOf(runs), Not(AnyOf(HasSubstr("not init"), HasSubstr("ErrorTip"))));
+        const fs::path damaged = file.string() + ".damaged";
+        ASSERT_TRUE(fs::exists(fs::symlink_status(damaged))) << "moved aside";
         EXPECT_EQ(RoundsIn(file), rounds + 1) << "the round was saved on top of the copy's";
-        EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged") || fs::exists(file.string() + ".damaged"));
-        fs::remove_all(file.string() + ".damaged");
+        if (!fs::is_symlink(damaged)) fs::permissions(damaged, fs::perms::owner_all);
+        fs::remove_all(damaged);
     }
 }
 
-TEST_F(DamagedFilesDriveTest, ASaveThatCannotBeOpenedIsMovedAsideOrLeftUntouchedAndThePlayerIsTold) {
+TEST_F(DamagedFilesDriveTest, ASaveThatMayNotBeReadIsLeftUntouchedAndThePlayerIsTold) {
+    constexpr const char* TellAndPlay =
+        "wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\nautoplay 1\nwait 3\n";
     PlayARound();
-    fs::permissions(file, fs::perms::none);
-    ASSERT_EQ(Drive("wait 10\nautoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
-    EXPECT_THAT(LogOf(runs), Not(HasSubstr("not init")));
-    EXPECT_EQ(RoundsIn(file), 2);
-    EXPECT_EQ(fs::status(file.string() + ".damaged").permissions(), fs::perms::none);
-
     const Bytes saved = SafeFile::Read(file);
+    // Whatever the copy, the file may hold a later game: it is not damaged, and nothing may take its place.
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with a copy" : "without a copy");
+        if (!withCopy) fs::remove(copy);
+        fs::permissions(file, fs::perms::none);
+        ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
+        EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("Your saved game cannot be opened"), Not(HasSubstr("not init")),
+                                       Not(HasSubstr("Cannot Save")), Not(HasSubstr("new game begins"))));
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+        EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+        EXPECT_EQ(fs::exists(copy), withCopy);
+        if (withCopy) {
+            EXPECT_EQ(SafeFile::Read(copy), saved);
+        }
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(Drive("autoplay 1\nwait 3\n", {}, AsPlainUser()), 0) << LogOf(runs);
+    EXPECT_EQ(RoundsIn(file), 2) << "the game goes on from the file once it may be read";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+
+    const Bytes kept = SafeFile::Read(file);
     fs::permissions(accountFolder, fs::perms::none);
-    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
-                    "autoplay 1\nwait 3\n",
-                    {}, AsPlainUser()),
-              0)
-        << LogOf(runs);
+    ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
     fs::permissions(accountFolder, fs::perms::owner_all);
     EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("Your saved game cannot be opened"), Not(HasSubstr("not init")),
                                    Not(HasSubstr("Cannot Save"))));
-    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+    EXPECT_EQ(SafeFile::Read(file), kept) << "left untouched";
     EXPECT_EQ(RoundsIn(file), 2);
 
     // A folder that may be read but not changed, holding a file and a copy that may not be read.
     fs::permissions(file, fs::perms::none);
     fs::permissions(copy, fs::perms::none);
     fs::permissions(accountFolder, fs::perms::owner_read | fs::perms::owner_exec);
-    ASSERT_EQ(Drive("wait-for ErrorTip\ntext ErrorTip/Content/TipInfo\ntap ErrorTip/Content/Buttons/OK\n"
-                    "autoplay 1\nwait 3\n",
-                    {}, AsPlainUser()),
-              0)
-        << LogOf(runs);
+    ASSERT_EQ(Drive(TellAndPlay, {}, AsPlainUser()), 0) << LogOf(runs);
     fs::permissions(accountFolder, fs::perms::owner_all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(LogOf(runs), AllOf(HasSubstr("may not read its data folder, or the files in it"),
                                    Not(HasSubstr("not init")), Not(HasSubstr("Cannot Save"))));
-    EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
+    EXPECT_EQ(SafeFile::Read(file), kept) << "left untouched";
 }
 
 TEST_F(DamagedFilesDriveTest, ARoomWhoseBetWindowCannotBeReadSaysSoAndTheMapGoesOnWhileTheRunFails) {

@@ -17,39 +17,58 @@ namespace fs = std::filesystem;
 
 constexpr int WriteDiskRate = 15;  // frames
 constexpr float BackupDelay = 1;
+/// Between the tries of a write that failed, so that the game is on disk within seconds of the disk taking it again.
+constexpr float RetryDelay = 3;
 
 AccountState state;
 const RestartHook forgetAccount([] { state = {}; });
 
 /// What stands at the path of a save file or of its copy.
 struct Found {
-    enum class Kind { Missing, Sound, Unusable };
+    /// `Forbidden`: this process may not open it, as when its mode or its owner says so. It may well be whole.
+    enum class Kind { Missing, Sound, Unusable, Forbidden };
     Kind kind = Kind::Missing;
     std::optional<SaveFile> content;  // when sound
-    std::string why;                  // when unusable
+    std::string why;                  // when unusable or forbidden
 };
 
-/// Whatever stands there is expected: a damaged or huge file, a folder, a device, or one that cannot be read.
+bool IsForbidden(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+/// Whatever stands there is expected: a damaged or huge file, a folder, a device, or one that may not be read.
 Found Look(const std::string& path) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     // Only a path that leads nowhere is missing: one through a file that stands for a folder is in the way.
     if (status.type() == fs::file_type::not_found && (!error || error == std::errc::no_such_file_or_directory))
         return {};
-    if (error) return {Found::Kind::Unusable, std::nullopt, error.message()};
+    if (error)
+        return {IsForbidden(error) ? Found::Kind::Forbidden : Found::Kind::Unusable, std::nullopt, error.message()};
     try {
         // A save is a few kilobytes, so one far larger is damage, and is not read whole.
         std::optional<SaveFile> content = SaveFile::ReadDataCache(SafeFile::Read(path, SaveFile::LargestFile));
         if (content) return {Found::Kind::Sound, std::move(content), ""};
         return {Found::Kind::Unusable, std::nullopt, "it is damaged"};
+    } catch (const fs::filesystem_error& failure) {
+        const Found::Kind kind = IsForbidden(failure.code()) ? Found::Kind::Forbidden : Found::Kind::Unusable;
+        return {kind, std::nullopt, DescribeException(failure)};
     } catch (const std::exception& failure) {
         return {Found::Kind::Unusable, std::nullopt, DescribeException(failure)};
     }
 }
 
+void LeaveAsItIs(const std::string& path, const Found& found) {
+    CLoger::LogWarning(fmt::format("{} may not be read ({}), so it is left as it is", path, found.why));
+}
+
 /// What cannot be read is never written over: it may be all that is left of the player's game. Whether it is out
-/// of the way now, or was never there.
+/// of the way now, or was never there. What may not be read is not damage, and stays where it is.
 bool SetAside(const std::string& path, const Found& found) {
+    if (found.kind == Found::Kind::Forbidden) {
+        LeaveAsItIs(path, found);
+        return false;
+    }
     if (found.kind != Found::Kind::Unusable) return true;
     try {
         const fs::path aside = SafeFile::SetAside(path);
@@ -77,6 +96,11 @@ void KeepBackupBeside(const SaveFile& content) {
     }
 }
 
+void CannotSave() {
+    CLoger::LogWarning("the saved game cannot be opened, so nothing is saved until the game starts again");
+    state.cannotOpen = state.cannotOpenUntold = true;
+}
+
 SaveFile ReadDataFromFile() {
     const std::string path = AccountDataManager::gameDataFile();
     Found main = Look(path);
@@ -87,6 +111,12 @@ SaveFile ReadDataFromFile() {
 
     const std::string copyPath = AccountDataManager::dataFileCopy();
     Found copy = Look(copyPath);
+    if (main.kind == Found::Kind::Forbidden) {
+        // It may hold a later game than the copy, so nothing takes its place: the copy's is played, and not saved.
+        LeaveAsItIs(path, main);
+        CannotSave();
+        return copy.content ? *std::move(copy.content) : SaveFile{};
+    }
     const bool mainAside = SetAside(path, main);
     if (copy.content) {
         // Until what stands at the file's path is out of the way, every write fails and the player is told so.
@@ -103,8 +133,7 @@ SaveFile ReadDataFromFile() {
     }
     if (!mainAside || !SetAside(copyPath, copy)) {
         // A save that can be neither read nor moved aside may hold the player's game: nothing is written over it.
-        CLoger::LogWarning("the saved game cannot be opened, so nothing is saved until the game starts again");
-        state.cannotOpen = state.cannotOpenUntold = true;
+        CannotSave();
     } else if (main.kind != Found::Kind::Missing || copy.kind != Found::Kind::Missing) {
         state.startedAfresh = true;
     }
@@ -119,13 +148,33 @@ void CheckWriteCopy(const std::string& copyPath) {
     if (!content) return;
     const Found copy = Look(copyPath);
     if (copy.content && copy.content->version >= content->version) return;
+    if (copy.kind == Found::Kind::Forbidden) {
+        // Said once for the account: it follows every write of the file, which is written as ever.
+        if (!std::exchange(state.copyLeftAlone, true)) LeaveAsItIs(copyPath, copy);
+        return;
+    }
     if (!SetAside(copyPath, copy)) return;
     for (const std::string& key : state.backupUnused) content->entries[key].data = state.backup.at(key);
     SafeFile::Replace(copyPath, content->SaveDataCache());
 }
 
-/// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the next save tries
-/// again; the file on disk stays as it was, since it is replaced only once its successor is whole.
+void SaveDataAction();
+
+/// Nothing else may change for a long while, as on a round's summary, so a failed write does not wait for the next.
+void RetryLater() {
+    SchudleManger::I().CallOnce(
+        state.retryKey,
+        [] {
+            // The key stays taken until the scheduler's pass has dropped this call, and would swallow the next try.
+            state.retryKey = NextIdentityKey();
+            if (AccountDataManager::isInit() && state.failedWrites > 0) SaveDataAction();
+        },
+        RetryDelay);
+}
+
+/// A disk that is full or closed is no mistake of the game's. The entries stay in memory, and the write is tried
+/// again every few seconds until one goes through; the file on disk stays as it was, since it is replaced only once
+/// its successor is whole.
 bool WriteFile(ByteView file) {
     const std::string path = AccountDataManager::gameDataFile();
     try {
@@ -137,10 +186,15 @@ bool WriteFile(ByteView file) {
         }
         SafeFile::Replace(path, file);
     } catch (const std::exception& error) {
-        CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
+        // The tries of one run of failures say the same: the first is logged, and the number with the end of the run.
+        if (state.failedWrites == 0) CLoger::LogWarning("the save file cannot be written: " + DescribeException(error));
         Guarded([] { state.writeFailed(++state.failedWrites); });
+        RetryLater();
         return false;
     }
+    if (state.failedWrites > 0)
+        CLoger::LogWarning(
+            fmt::format("the save file is written again, after {} writes that failed", state.failedWrites));
     state.failedWrites = 0;
     return true;
 }
@@ -185,9 +239,10 @@ void AccountDataManager::Init(const std::string& useId) {
     state.nowUserId = useId;
     state.writeKey = NextIdentityKey();
     state.backupKey = NextIdentityKey();
+    state.retryKey = NextIdentityKey();
     state.backup.clear();
     state.backupUnused.clear();
-    state.fileInTheWay = state.cannotOpen = false;
+    state.fileInTheWay = state.cannotOpen = state.copyLeftAlone = false;
     LogFailure([] { state.dataCache = ReadDataFromFile(); });
     Guarded(state.opened);
 }

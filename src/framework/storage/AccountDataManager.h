@@ -21,9 +21,10 @@ public:
     static bool IsValidAccountId(const std::string& id);
 
     /// Ignored while an account is open. The store stays closed for an invalid id. Whatever stands at the file's path
-    /// that cannot be read as a save (a damaged or huge file, a folder, a device, one that cannot be opened) is moved
-    /// aside, under a name ending in ".damaged", and the copy takes its place. What can be neither read nor moved is
-    /// left as it is, and nothing is written in its place.
+    /// that cannot be read as a save (a damaged or huge file, a folder, a device) is moved aside, under a name ending
+    /// in ".damaged", and the copy takes its place. What can be neither read nor moved, and a file that this process
+    /// may not open, which may well be whole, are left as they are: the copy is read if it can be, and nothing is
+    /// written in their place.
     static void Init(const std::string& useId);
     static void SaveData(bool immediately);
     static void Close();
@@ -37,9 +38,9 @@ public:
     /// Whether an account has begun anew since the last call because its file and its copy could not be read. Both
     /// are kept beside it, under names ending in ".damaged".
     static bool TakeStartedAfresh();
-    /// Whether the account has been opened empty since the last call because neither its file nor its copy could be
-    /// read, and one of them could not be moved aside either. Nothing is written while it stays open, so as never to
-    /// take the place of a game that may yet be read.
+    /// Whether the account has been opened since the last call with a file that may not be opened, or empty because
+    /// neither its file nor its copy could be read and one of them could not be moved aside either. Nothing is written
+    /// while it stays open, so as never to take the place of a game that may yet be read.
     static bool TakeCannotOpen();
     static bool CannotOpen();
 
@@ -47,8 +48,8 @@ public:
     static Event<>& Closing();
     static Event<>& Opened();
     /// After each write of the file that fails, with the number of writes that have failed since the last one that
-    /// succeeded. The entries stay in memory and every later save tries again, so nothing is lost that a later write
-    /// can still reach; the file keeps the last write that succeeded.
+    /// succeeded. The entries stay in memory, and the write is tried again every few seconds, as well as at every
+    /// later save, until one goes through; the file keeps the last write that succeeded.
     static Event<int>& WriteFailed();
 
     /// A key, text or block of more than 65535 bytes throws. Setting a value of another kind changes the entry's kind.

@@ -14,9 +14,10 @@ struct AccountState {
     std::string nowUserId;
     /// Present while an account is open.
     std::optional<SaveFile> dataCache;
-    /// The call-once keys of the batched write and of the backup refresh.
+    /// The call-once keys of the batched write, of the backup refresh and of the next try of a write that failed.
     int writeKey = 0;
     int backupKey = 0;
+    int retryKey = 0;
     /// The values in which the backup copy differed from the file when the account was opened.
     std::map<std::string, TypedValue> backup;
     /// Those of them that have not been read, set or deleted since. Until each has, the copy keeps its own version: it
@@ -26,9 +27,11 @@ struct AccountState {
     bool startedAfresh = false;
     /// The file could not be read nor moved aside, and the copy was taken: each write tries to move it first.
     bool fileInTheWay = false;
-    /// Neither the file nor its copy could be read, and one of them could not be moved aside: while the account is
-    /// open nothing is written, and the player is to be told so once.
+    /// The file may not be read, or neither it nor its copy could be read and one of them could not be moved aside:
+    /// while the account is open nothing is written, and the player is to be told so once.
     bool cannotOpen = false;
+    /// The copy may not be read, so it is not refreshed, and that has been logged.
+    bool copyLeftAlone = false;
     bool cannotOpenUntold = false;
     /// Writes of the file that have failed since the last one that succeeded.
     int failedWrites = 0;

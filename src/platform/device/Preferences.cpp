@@ -11,24 +11,54 @@
 namespace velmor {
 namespace {
 
+/// Seconds between the tries of a save that failed.
+constexpr double RetryDelay = 3;
+
 struct Store {
     std::filesystem::path file;
     nlohmann::json values = nlohmann::json::object();
     bool changed = false;
     std::optional<std::filesystem::path> setAside;
+    /// The file may not be read, as its mode or owner says: it may be whole, so nothing is written over it.
+    bool forbidden = false;
+    /// Saves that have failed since the last one that went through, and when the next try is due.
+    int failedSaves = 0;
+    std::optional<double> retryAt;
 };
 
 std::optional<Store> store;
 const RestartHook forgetPreferences([] { store.reset(); });
 
+/// What cannot be understood, or read as a file at all, is moved out of the way; what cannot be moved either is left
+/// as it is, and nothing is written over it.
+void SetAside(const std::string& why) {
+    try {
+        store->setAside = SafeFile::SetAside(store->file);
+        LogSink::Write(LogType::Warning,
+                       "the preferences " + why + ", so they were moved to " + store->setAside->string());
+    } catch (const std::exception& error) {
+        store->forbidden = true;
+        LogSink::Write(LogType::Warning, "the preferences " + why +
+                                             ", nor moved aside, so they are not saved: " + DescribeException(error));
+    }
+}
+
 void Load() {
     if (!std::filesystem::exists(store->file)) return;
-    auto values = nlohmann::json::parse(SafeFile::Read(store->file), nullptr, false);
-    if (!values.is_object()) {
-        store->setAside = SafeFile::SetAside(store->file);
-        LogSink::Write(LogType::Warning, "damaged preferences were moved to " + store->setAside->string());
+    Bytes text;
+    try {
+        text = SafeFile::Read(store->file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted)
+            return SetAside("could not be read (" + DescribeException(error) + ")");
+        store->forbidden = true;
+        LogSink::Write(LogType::Warning,
+                       "the preferences may not be read, so they start from their defaults and are not saved: " +
+                           DescribeException(error));
         return;
     }
+    auto values = nlohmann::json::parse(text, nullptr, false);
+    if (!values.is_object()) return SetAside("are damaged");
     store->values = std::move(values);
 }
 
@@ -99,14 +129,25 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!store || !store->changed) return;
+    if (!store || !store->changed || store->forbidden) return;
+    store->retryAt.reset();
     // A full or closed disk is no mistake of the game's; the settings stay changed, so the next call tries again.
     try {
         SafeFile::Replace(store->file, store->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         store->changed = false;
     } catch (const std::exception& error) {
-        LogSink::Write(LogType::Warning, "the preferences cannot be written: " + DescribeException(error));
+        // The tries of one run of failures say the same: the first is logged, and the number with the end of the run.
+        if (store->failedSaves++ == 0)
+            LogSink::Write(LogType::Warning, "the preferences cannot be written: " + DescribeException(error));
+        return;
     }
+    if (std::exchange(store->failedSaves, 0) > 0) LogSink::Write(LogType::Warning, "the preferences are written again");
+}
+
+void Preferences::TryAgainIfFailed(double realTime) {
+    if (!store || store->failedSaves == 0 || !store->changed) return;
+    if (!store->retryAt) store->retryAt = realTime + RetryDelay;
+    if (realTime >= *store->retryAt) Save();
 }
 
 }  // namespace velmor

@@ -24,8 +24,12 @@ public:
     /// "key.2.damaged", ... that is free or holds it already, and gives that name.
     static std::string KeepDamaged(const std::string& key, const std::string& text);
 
-    /// Does nothing when nothing has changed. A failure is logged, and the next call tries again.
+    /// Does nothing when nothing has changed, or when their file could not be read for want of permission. A failure
+    /// is logged, and the next call tries again.
     static void Save();
+    /// For each frame, with the seconds that have passed in real time: after a save that failed, tries again every
+    /// few seconds until one goes through, since nothing else may save for a long while.
+    static void TryAgainIfFailed(double realTime);
 };
 
 }  // namespace velmor

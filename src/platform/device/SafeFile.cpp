@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/host/CHandle.h"
@@ -44,17 +45,30 @@ void SyncFolder(const fs::path& folder) {
     close(handle);
 }
 
+/// Why what the status describes cannot be read as a file of at most `largest` bytes, or 0 when it can.
+int WhyNoFile(const struct stat& status, std::uintmax_t largest) {
+    if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return static_cast<std::uintmax_t>(status.st_size) > largest ? EFBIG : 0;
+}
+
 }  // namespace
 
 Bytes SafeFile::Read(const fs::path& file, std::uintmax_t largest) {
     beforeStep(Step::Read, file);
     // Without waiting, in case a pipe stands at the path; what is open is then looked at, not the path again.
     const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    Check(handle >= 0, "cannot open", file);
     struct stat status {};
+    if (handle < 0) {
+        // What this process may not open may yet be a whole file; but a folder, a pipe, a device or a file too large
+        // is none, whoever may read it, and says so where it can be looked at.
+        const int problem = errno;
+        const bool forbidden = problem == EACCES || problem == EPERM;
+        const int noFile = forbidden && stat(file.c_str(), &status) == 0 ? WhyNoFile(status, largest) : 0;
+        errno = noFile ? noFile : problem;
+        Check(false, noFile ? "cannot read as a file" : "cannot open", file);
+    }
     int problem = fstat(handle, &status) == 0 ? 0 : errno;
-    if (!problem && !S_ISREG(status.st_mode)) problem = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    if (!problem && static_cast<std::uintmax_t>(status.st_size) > largest) problem = EFBIG;
+    if (!problem) problem = WhyNoFile(status, largest);
     if (problem) {
         close(handle);
         errno = problem;

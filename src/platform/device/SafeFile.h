@@ -16,7 +16,8 @@ public:
     enum class Step { Read, CreateFolder, Open, Write, Sync, Rename };
 
     /// Throws for what is no plain file (a folder, a device, a pipe), and for a file of more than `largest` bytes,
-    /// without reading it.
+    /// without reading it, even where this process may not open it: only a plain file, or what cannot be looked at,
+    /// fails for want of permission.
     static Bytes Read(const std::filesystem::path& file, std::uintmax_t largest = UINTMAX_MAX);
 
     /// Writes beside the file, syncs, then renames. Missing folders are made.

@@ -62,6 +62,7 @@ void Scene::Step(float seconds) {
     RunStartHooks();
     Guarded(layingOut);
     FreeTheDead();
+    Preferences::TryAgainIfFailed(_realTime);
 }
 
 void Scene::AdvanceTime(float seconds) {

@@ -215,8 +215,8 @@ TEST_F(StartUp, WhileNothingCanBeWrittenThePlayerIsToldOnceAndWhatWasSavedBefore
     PDM::ChangeCoin(30);
     Scene::Current().SetFocus(false);
     Scene::Current().SetFocus(true);
-    Wait(1);
-    EXPECT_FALSE(TryFind("ErrorTip")) << "told once";
+    Wait(10);
+    EXPECT_FALSE(TryFind("ErrorTip")) << "told once, though the write is tried again every few seconds";
     failWrites(false);
     PDM::ChangeCoin(40);
     Wait(1);
@@ -254,6 +254,43 @@ TEST_F(StartUp, OptionsComeFromTheCommandLineOverASettingsFile) {
     EXPECT_THROW(commandLine.parse("--channel Corner"), CLI::ValidationError);
     Quit();
     EXPECT_THROW(Game::PrepareDataFolder({.dataDir = folder + "/settings.ini/inside"}), std::runtime_error);
+}
+
+TEST_F(StartUp, ADataFolderThatCannotBeUsedIsNamedWithWhat) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(DeviceInfo::Current().persistentDataPath) / "folders";
+    fs::create_directories(root);
+    std::ofstream(root / "file") << "x";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"file", [](const fs::path&) {}, "cannot write to the data folder {}: it is a file, not a folder"},
+        {"file/inside", [](const fs::path&) {},
+         "cannot write to the data folder {}: part of its path is a file, not a folder"},
+        {"lockfolder", [](const fs::path& at) { fs::create_directories(at / ".lock"); },
+         "the data folder {0} cannot be kept for one copy of the game, since {0}/.lock cannot be opened: it is a "
+         "folder"},
+        {"locklink",
+         [](const fs::path& at) {
+             fs::create_directories(at);
+             fs::create_symlink("/dev/null", at / ".lock");
+         },
+         "the data folder {0} cannot be kept for one copy of the game, since {0}/.lock cannot be opened: it is a link"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const fs::path folder = root / each.name;
+        each.make(folder);
+        try {
+            Game::PrepareDataFolder({.dataDir = folder});
+            ADD_FAILURE() << "the folder was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), fmt::format(fmt::runtime(each.message), folder.string()));
+        }
+    }
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 
 #include <fstream>
 #include <random>
+#include <ranges>
 
+#include "framework/AppConfigs.h"
 #include "framework/storage/SaveFile.h"
 #include "platform/device/SafeFile.h"
 #include "shared/core/RestartHooks.h"
 #include "shared/core/WallClock.h"
 #include "shared/text/StringHelper.h"
 #include "shared/time/DateTime.h"
+#include "support/LogRecorder.h"
 #include "support/SceneTest.h"
 
 namespace velmor {
@@ -200,6 +203,31 @@ TEST_F(AccountDataManagerTest, WhileWritesFailTheLastGoodFilesStayAndTheNextWrit
     EXPECT_EQ(SafeFile::Read(copy), SafeFile::Read(file));
 }
 
+TEST_F(AccountDataManagerTest, AWriteThatFailedIsTriedAgainEveryFewSecondsUntilItGoesThrough) {
+    std::vector<int> failures;
+    Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });
+    bool full = true;
+    SafeFile::Observe([&](SafeFile::Step step, const fs::path&) {
+        if (full && step == SafeFile::Step::Write) throw std::runtime_error("disk full");
+    });
+    Store::SetLong("a", 1);
+    Wait(12);
+    EXPECT_THAT(failures,
+                AllOf(SizeIs(AllOf(Ge(3u), Le(12u))), ElementsAreArray(std::views::iota(1, int(failures.size()) + 1))))
+        << "every few seconds, as one run of failures";
+    EXPECT_FALSE(fs::exists(file));
+
+    full = false;  // room on the disk again, and nothing else changes
+    Wait(5);
+    const std::int64_t written = Store::version();
+    Wait(12);
+    EXPECT_EQ(Store::version(), written) << "nothing is tried once the write has gone through";
+    const std::size_t told = failures.size();
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 1);
+    EXPECT_EQ(failures.size(), told);
+}
+
 TEST_F(AccountDataManagerTest, AFileCutOrGarbledAnywhereOpensWhole) {
     Store::SetLong("a", 1);
     Store::SetString("b", "old", true);
@@ -369,14 +397,75 @@ TEST_F(AccountDataManagerTest, ASaveThatCanBeNeitherReadNorMovedIsNeverWrittenOv
     EXPECT_FALSE(Store::TakeCannotOpen());
 }
 
+/// A file that stands in the save's folder, as this process may not read it.
+const auto Unreadable = [](const std::string& path) {
+    return [path](SafeFile::Step step, const fs::path& at) { return step == SafeFile::Step::Read && at == path; };
+};
+
+TEST_F(AccountDataManagerTest, ASaveThatMayNotBeReadIsNeitherMovedNorWrittenOverWhateverTheCopy) {
+    const std::pair<const char*, std::function<void(const std::string&)>> copies[] = {
+        {"a sound copy", [](const std::string&) {}},
+        {"no copy", [](const std::string& path) { fs::remove(path); }},
+        {"a damaged copy", [](const std::string& path) { Overwrite(path, Hex("0300")); }},
+    };
+    for (const auto& [name, makeCopy] : copies) {
+        SCOPED_TRACE(name);
+        Store::SetLong("a", 1, true);
+        Wait(1.1f);
+        Store::SetLong("a", 2, true);  // the copy follows a second later
+        const Bytes saved = SafeFile::Read(file);
+        Crash([&] {
+            makeCopy(copy);
+            Forbid(Unreadable(file));
+        });
+        const std::optional<Bytes> copied = fs::exists(copy) ? std::optional(SafeFile::Read(copy)) : std::nullopt;
+        EXPECT_TRUE(Store::TakeCannotOpen());
+        EXPECT_FALSE(Store::TakeStartedAfresh()) << "it may be whole";
+        EXPECT_EQ(Store::GetLong("a", -1), name == copies[0].first ? 1 : -1) << "the copy may stand in";
+
+        Store::SetLong("a", 3, true);
+        Store::SetLong("b", 3);
+        Wait(2);
+        Store::Close();
+        SafeFile::Observe(nullptr);
+        EXPECT_EQ(SafeFile::Read(file), saved);
+        EXPECT_EQ(fs::exists(copy) ? std::optional(SafeFile::Read(copy)) : std::nullopt, copied);
+        EXPECT_FALSE(fs::exists(file + ".damaged"));
+        Store::Init("Guest");
+        EXPECT_EQ(Store::GetLong("a"), 2) << "once it may be read";
+        Crash([&] { fs::remove(copy); });
+    }
+}
+
+TEST_F(AccountDataManagerTest, ACopyThatMayNotBeReadIsNeitherMovedNorWrittenOver) {
+    Store::SetLong("a", 1, true);
+    Wait(1.1f);
+    const Bytes copied = SafeFile::Read(copy);
+    Crash([&] { Forbid(Unreadable(copy)); });
+    EXPECT_FALSE(Store::TakeCannotOpen());
+    const LogRecorder log;
+    AppConfigs::logLevel = LogLevel::Warning;
+    for (const int value : {2, 3, 4}) {
+        Store::SetLong("a", value, true);
+        Wait(1.1f);
+    }
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("may not be read"))) << "said once, not at every write";
+    SafeFile::Observe(nullptr);
+    EXPECT_EQ(SafeFile::Read(copy), copied);
+    EXPECT_FALSE(fs::exists(copy + ".damaged"));
+    Crash();
+    EXPECT_EQ(Store::GetLong("a"), 4) << "the file itself is written as ever";
+}
+
 TEST_F(AccountDataManagerTest, WithTheCopyTakenWhatCouldNotBeMovedIsMovedAtTheFirstWriteThatCan) {
     Store::SetLong("a", 1, true);
     Wait(1.1f);
     std::vector<int> failures;
     bool locked = true;
     Crash([&] {
+        Overwrite(file, Hex("0300"));
         Forbid([&](SafeFile::Step step, const fs::path& path) {
-            return path == file && (step == SafeFile::Step::Read || (locked && step == SafeFile::Step::Rename));
+            return path == file && locked && step == SafeFile::Step::Rename;
         });
     });
     Store::WriteFailed().Add([&](int inARow) { failures.push_back(inARow); });

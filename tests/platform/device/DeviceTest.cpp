@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "platform/device/DesktopClasses.h"
@@ -45,6 +47,29 @@ TEST_F(DeviceTest, PreferencesAreSavedOnFocusLossAndOnExit) {
     EXPECT_TRUE(Preferences::HasKey("name"));
 }
 
+TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreTriedAgainEveryFewSeconds) {
+    int tries = 0;
+    bool full = true;
+    SafeFile::Observe([&](SafeFile::Step step, const std::filesystem::path&) {
+        if (step != SafeFile::Step::Write) return;
+        ++tries;
+        if (full) throw std::runtime_error("disk full");
+    });
+    Preferences::SetInt("music", 0);
+    Preferences::Save();
+    Wait(12);
+    EXPECT_THAT(tries, testing::AllOf(testing::Ge(3), testing::Le(12)));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("preferences.json")));
+
+    full = false;  // room on the disk again, and nothing else changes
+    Wait(5);
+    const int triesToGoThrough = tries;
+    Wait(12);
+    EXPECT_EQ(tries, triesToGoThrough) << "nothing is tried once the write has gone through";
+    RestartHooks::RunAll();  // killed
+    EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+}
+
 TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     SafeFile::Replace(DataFile("preferences.json"), "{\"music\": ");
     EXPECT_EQ(Preferences::GetInt("music", 1), 1);
@@ -52,6 +77,46 @@ TEST_F(DeviceTest, DamagedPreferencesAreKeptAside) {
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "{\"music\": ");
     EXPECT_TRUE(Preferences::TakeStartedAfresh());
     EXPECT_FALSE(Preferences::TakeStartedAfresh());
+}
+
+TEST_F(DeviceTest, WhatStandsInThePreferencesPlaceIsKeptAsideAndTheyAreSavedAgain) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const std::string&)>> things[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [name, make] : things) {
+        SCOPED_TRACE(name);
+        const std::string file = DataFile("preferences.json");
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+        EXPECT_TRUE(Preferences::TakeStartedAfresh());
+        EXPECT_EQ(fs::symlink_status(file + ".damaged").type(), type);
+        Preferences::SetInt("music", 0);
+        Preferences::Save();
+        RestartHooks::RunAll();
+        EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+        fs::remove(file);
+        fs::remove_all(file + ".damaged");
+        RestartHooks::RunAll();
+    }
+}
+
+TEST_F(DeviceTest, PreferencesThatMayNotBeReadAreNeitherMovedNorWrittenOver) {
+    SafeFile::Replace(DataFile("preferences.json"), R"({"music": 0})");
+    SafeFile::Observe([](SafeFile::Step step, const std::filesystem::path& path) {
+        if (step == SafeFile::Step::Read)
+            throw std::filesystem::filesystem_error("forbidden", path, make_error_code(std::errc::permission_denied));
+    });
+    EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+    EXPECT_FALSE(Preferences::TakeStartedAfresh()) << "they may be whole";
+    Preferences::SetInt("music", 2);
+    scene->SetFocus(false);
+    Wait(5);
+    RestartHooks::RunAll();  // they may be read again
+    EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(DataFile("preferences.json.damaged")));
 }
 
 TEST_F(DeviceTest, TheDeviceIdOutlastsARestart) {
