@@ -105,6 +105,46 @@ TEST_F(TipLayer, TheCoverTakesTapsOnlyWhereItStillHides) {
     EXPECT_TRUE(TryFind("GameSetUI"));
 }
 
+// What must be answered stands in front of what only hides or waits, whichever came first.
+TEST_F(TipLayer, TheDialogAndTheRewardPopupStandInFrontOfTheCoverAndTheVeils) {
+    struct Case {
+        const char* name;
+        std::function<void()> before, after;
+    };
+    const std::vector<Case> cases{
+        {"cover, then the question", [] { Tips().SenceSwapAniShow({}); }, {}},
+        {"the question, then the cover", {}, [] { Tips().SenceSwapAniShow({}); }},
+        {"a parting cover", [] { Tips().SenceSwapAniShow([] { Tips().SenceSwapAniHidden(); }); }, {}},
+        {"the wait veil", [] { Tips().ShowWait(true, "Connecting", {}, 20); }, {}},
+        {"the loading veil", {}, [] { Tips().ShowLoading(true, {}, 20); }},
+    };
+    const std::vector<std::pair<std::function<void()>, const char*>> asks{
+        {[this] { Tips().ShowErrorTip("This room could not be opened.", Note('k'), "Sorry!"); },
+         "ErrorTip/Content/Buttons/OK"},
+        {[this] { Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 30}}, Note('k'), "Rewards"); },
+         "RewadTip/Content/Ok"},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [ask, answer] : asks) {
+            SCOPED_TRACE(std::string(each.name) + ": " + answer);
+            notes.clear();
+            if (each.before) each.before();
+            Wait(0.6f);
+            ask();
+            if (each.after) each.after();
+            Wait(0.6f);
+            EXPECT_TRUE(CanTap(*Find(answer)));
+            Tap(answer);
+            Wait(2.5f);
+            EXPECT_EQ(notes, "k");
+            Tips().ShowWait(false, "");
+            Tips().ShowLoading(false);
+            Tips().SenceSwapAniHidden();
+            Wait(1);
+        }
+    }
+}
+
 TEST_F(TipLayer, RewardsFlyIntoTheBarAndARequestDuringTheCloseFollows) {
     EXPECT_FALSE(Tips().ShowRewardTip("", {}, Note('!'), ""));
     Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 3000}, {ItemType::Diamond, 5}}, Note('a'), "Rewards");
