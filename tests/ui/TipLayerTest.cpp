@@ -121,7 +121,9 @@ TEST_F(TipLayer, TheDialogAndTheRewardPopupStandInFrontOfTheCoverAndTheVeils) {
     const std::vector<std::pair<std::function<void()>, const char*>> asks{
         {[this] { Tips().ShowErrorTip("This room could not be opened.", Note('k'), "Sorry!"); },
          "ErrorTip/Content/Buttons/OK"},
-        {[this] { Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 30}}, Note('k'), "Rewards"); },
+        {[this] {
+             Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 30}}, Note('k'), "Rewards");
+         },
          "RewadTip/Content/Ok"},
     };
     for (const Case& each : cases) {
