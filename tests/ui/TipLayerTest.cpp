@@ -1,7 +1,10 @@
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "framework/AppConst.h"
+#include "framework/ui/ScreenLayers.h"
 #include "framework/ui/UIManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/widgets/Canvas.h"
 #include "support/AppTest.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -144,6 +147,25 @@ TEST_F(TipLayer, TheDialogAndTheRewardPopupStandInFrontOfTheCoverAndTheVeils) {
             Tips().SenceSwapAniHidden();
             Wait(1);
         }
+    }
+}
+
+// The overlays' templates set the orders of their layers, which the screens never reach.
+TEST_F(TipLayer, EachOverlayStandsInItsLayer) {
+    const std::vector<std::pair<const char*, ScreenLayer>> overlays{
+        {"KorvelTools/WelcomeUI", ScreenLayer::Beside},
+        {"CommonTools/GapHintUI", ScreenLayer::Beside},
+        {"CommonAssets/Template/UI/LoadingUI", ScreenLayer::Loading},
+        {"CommonAssets/Template/UI/TipManagerUI", ScreenLayer::Tips},
+        {"KorvelTools/AdsSuperManager", ScreenLayer::Adverts},
+        {"Kit/PhotoPrompt", ScreenLayer::DevicePrompts},
+        {"Kit/StorePrompt", ScreenLayer::DevicePrompts},
+        {"Kit/AdCard", ScreenLayer::DevicePrompts},
+    };
+    for (const auto& [path, layer] : overlays) {
+        const Ref<Canvas> canvas = Require(AssetLibrary::Resources().LoadTemplate(path)).Get<Canvas>();
+        ASSERT_TRUE(canvas) << path;
+        EXPECT_EQ(ScreenLayers::Of(canvas->sortingOrder), layer) << path;
     }
 }
 
