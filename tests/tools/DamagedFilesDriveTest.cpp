@@ -259,6 +259,27 @@ TEST_F(DamagedFilesDriveTest, ARoomWhoseBetWindowCannotBeReadSaysSoAndTheMapGoes
     ASSERT_EQ(Drive("wait-for LevelMapUI\nautoplay 1\n", {"--bundles"}), 0) << LogOf(runs);
 }
 
+// As a damaged template of the first screens stops the start, so does a damaged bundle of one; the line names the
+// bundle's file, which is what lies in the data folder.
+TEST_F(DamagedFilesDriveTest, ADamagedBundleOfTheFirstScreensStopsTheStartNamingItsFile) {
+    ASSERT_EQ(Drive("wait-for LevelMapUI\n", {"--bundles"}), 0) << LogOf(runs);
+    for (const char* name : {"tipmanagerui", "loadingui", "levelmapui"}) {
+        SCOPED_TRACE(name);
+        const fs::path bundle =
+            data / "bingovelmor/GameRes" / (std::string("commonassets_template_ui_") + name + ".bndl");
+        ASSERT_TRUE(fs::exists(bundle));
+        const Bytes whole = SafeFile::Read(bundle);
+        std::ofstream(bundle, std::ios::binary | std::ios::trunc) << std::string(64, '\x5a');
+        EXPECT_EQ(Drive("wait 3\n", {"--bundles"}), 1);
+        const std::string log = LogOf(runs);
+        EXPECT_THAT(log, HasSubstr("bingo-drive: the game's bundle " + bundle.string() + " is damaged"));
+        EXPECT_THAT(log, HasSubstr(", so the game must be installed again\n"));
+        EXPECT_THAT(log, Not(AnyOf(HasSubstr(".xml"), HasSubstr("MissingObjectError"))));
+        SafeFile::Replace(bundle, whole);
+    }
+    EXPECT_EQ(Drive("wait-for LevelMapUI\n", {"--bundles"}), 0) << LogOf(runs);
+}
+
 TEST_F(DamagedFilesDriveTest, AReceiptForGoodsThatAreNotSoldIsKeptAside) {
     const std::string damaged = "com.korvel.bingovelmor.2000kcoinz";
     const std::string receipts = R"({"order-8":"com.korvel.bingovelmor.90gems","order-9":")" + damaged + R"("})";

@@ -1,7 +1,10 @@
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "framework/AppConst.h"
+#include "framework/ui/ScreenLayers.h"
 #include "framework/ui/UIManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/widgets/Canvas.h"
 #include "support/AppTest.h"
 #include "ui/tips/TipUIManagerCtrl.h"
 
@@ -103,6 +106,67 @@ TEST_F(TipLayer, TheCoverTakesTapsOnlyWhereItStillHides) {
     Tap(*gear);
     Wait(1);
     EXPECT_TRUE(TryFind("GameSetUI"));
+}
+
+// What must be answered stands in front of what only hides or waits, whichever came first.
+TEST_F(TipLayer, TheDialogAndTheRewardPopupStandInFrontOfTheCoverAndTheVeils) {
+    struct Case {
+        const char* name;
+        std::function<void()> before, after;
+    };
+    const std::vector<Case> cases{
+        {"cover, then the question", [] { Tips().SenceSwapAniShow({}); }, {}},
+        {"the question, then the cover", {}, [] { Tips().SenceSwapAniShow({}); }},
+        {"a parting cover", [] { Tips().SenceSwapAniShow([] { Tips().SenceSwapAniHidden(); }); }, {}},
+        {"the wait veil", [] { Tips().ShowWait(true, "Connecting", {}, 20); }, {}},
+        {"the loading veil", {}, [] { Tips().ShowLoading(true, {}, 20); }},
+    };
+    const std::vector<std::pair<std::function<void()>, const char*>> asks{
+        {[this] { Tips().ShowErrorTip("This room could not be opened.", Note('k'), "Sorry!"); },
+         "ErrorTip/Content/Buttons/OK"},
+        {[this] {
+             Tips().ShowRewardTip("Well played!", {{ItemType::Coin, 30}}, Note('k'), "Rewards");
+         },
+         "RewadTip/Content/Ok"},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [ask, answer] : asks) {
+            SCOPED_TRACE(std::string(each.name) + ": " + answer);
+            notes.clear();
+            if (each.before) each.before();
+            Wait(0.6f);
+            ask();
+            if (each.after) each.after();
+            Wait(0.6f);
+            EXPECT_TRUE(CanTap(*Find(answer)));
+            Tap(answer);
+            Wait(2.5f);
+            EXPECT_EQ(notes, "k");
+            Tips().ShowWait(false, "");
+            Tips().ShowLoading(false);
+            Tips().SenceSwapAniHidden();
+            Wait(1);
+        }
+    }
+}
+
+// The overlays' templates set the orders of their layers, which the screens never reach.
+TEST_F(TipLayer, EachOverlayStandsInItsLayer) {
+    const std::vector<std::pair<const char*, ScreenLayer>> overlays{
+        {"KorvelTools/WelcomeUI", ScreenLayer::Beside},
+        {"CommonTools/GapHintUI", ScreenLayer::Beside},
+        {"CommonAssets/Template/UI/LoadingUI", ScreenLayer::Loading},
+        {"CommonAssets/Template/UI/TipManagerUI", ScreenLayer::Tips},
+        {"KorvelTools/AdsSuperManager", ScreenLayer::Adverts},
+        {"Kit/PhotoPrompt", ScreenLayer::DevicePrompts},
+        {"Kit/StorePrompt", ScreenLayer::DevicePrompts},
+        {"Kit/AdCard", ScreenLayer::DevicePrompts},
+    };
+    for (const auto& [path, layer] : overlays) {
+        const Ref<Canvas> canvas = Require(AssetLibrary::Resources().LoadTemplate(path)).Get<Canvas>();
+        ASSERT_TRUE(canvas) << path;
+        EXPECT_EQ(ScreenLayers::Of(canvas->sortingOrder), layer) << path;
+    }
 }
 
 TEST_F(TipLayer, RewardsFlyIntoTheBarAndARequestDuringTheCloseFollows) {

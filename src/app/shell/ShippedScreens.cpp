@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/AppConst.h"
+#include "framework/res/BundleLoader.h"
 #include "framework/res/ResourceManager.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetSource.h"
@@ -25,6 +26,12 @@ std::string InContent(const std::string& file) {
 }  // namespace
 
 std::string ShippedScreens::Damaged(const GameAssetPtr& screen, const std::string& problem) {
+    // What lies in the data folder is the bundle, not the template that it was made from.
+    if (AppConst::BundleMode) {
+        return fmt::format("the game's bundle {} is damaged ({}), {}",
+                           BundleLoader::I().FileOf(BundleLoader::BundleKey(screen->abName)),
+                           problem.empty() ? "it cannot be read" : problem, InstallAgain);
+    }
     if (problem.empty())
         return fmt::format("the game's template {} is missing, {}", InContent(PathOf(*screen) + ".xml"), InstallAgain);
     // A template's error reads "FILE:LINE: what is wrong", and FILE may be a template that the screen includes.
@@ -39,8 +46,12 @@ std::string ShippedScreens::Damaged(const GameAssetPtr& screen, const std::strin
 }
 
 bool ShippedScreens::Load(const GameAssetPtr& screen) {
-    // Bundles are read as they are opened; the opener's own failure path covers them.
-    if (AppConst::BundleMode) return true;
+    if (AppConst::BundleMode) {
+        // Read now, as the screen will be: its template is read from it as the screen opens.
+        if (BundleLoader::I().CanRead(BundleLoader::BundleKey(screen->abName))) return true;
+        Scene::Current().RequestQuitFor(Damaged(screen, ""));
+        return false;
+    }
     std::string problem;
     try {
         if (AssetLibrary::Resources().LoadTemplate(PathOf(*screen))) return true;

@@ -12,7 +12,7 @@ public:
     /// Whether the screen's template loads; when it does not, the scene is asked to quit, saying why.
     static bool Load(const GameAssetPtr& screen);
     /// The reason for a quit when the template of `screen` does not load; `problem` is the template's error, or
-    /// empty when it is missing.
+    /// empty when it is missing. With bundles, it names the bundle's file.
     static std::string Damaged(const GameAssetPtr& screen, const std::string& problem);
 };
 

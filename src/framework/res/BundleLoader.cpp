@@ -113,6 +113,16 @@ std::vector<BundleLoader::Asset> BundleLoader::SYNCLoadAsset(const std::string& 
     return found;
 }
 
+bool BundleLoader::CanRead(const std::string& key) {
+    const std::string name = Resolve(key);
+    return !name.empty() && SYNCLoadBunlde(name);
+}
+
+std::string BundleLoader::FileOf(const std::string& key) const {
+    const std::string name = FindInManifest(FileNameOf(key));
+    return AppConst::ResDir() + (name.empty() ? FileNameOf(key) : name);
+}
+
 BundleLoader::Record BundleLoader::SYNCLoadBunlde(const std::string& name) {
     if (const Record loaded = GetLoadedAssetBundle(name)) return loaded;
     Names held;

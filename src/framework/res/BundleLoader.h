@@ -36,6 +36,11 @@ public:
     void UnloadUnUseAssetBundle(bool isThorough);
     void SetAssetBundlePermanent(const std::string& key, bool isPermanent);
 
+    /// Reads the bundle now, unless it is loaded already: whether it could be.
+    bool CanRead(const std::string& key);
+    /// Where the bundle of that key is read from, whether or not the manifest lists it.
+    std::string FileOf(const std::string& key) const;
+
     /// The bundles that were asked for in vain: missing, damaged, or not in the manifest.
     const std::set<std::string>& Unreadable() const { return _unreadable; }
 

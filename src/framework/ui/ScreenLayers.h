@@ -14,7 +14,9 @@ enum class ScreenLayer {
     /// The loading screen, which keeps its template's orders: in front of every screen while the game loads.
     Loading,
     /// The tip layer: the game's dialog, its veils, the flights and the cover of a change of screens. In front of the
-    /// loading screen, so that a question asked stays in front until it is answered.
+    /// loading screen, so that a question asked stays in front until it is answered. Within it, from the back, what
+    /// only hides or waits comes before what is answered: the cover, the veils, the reward popup with its flights,
+    /// and the dialog, which is never under the cover or a veil however they came.
     Tips,
     /// The full-screen adverts.
     Adverts,

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "platform/scene/Node.h"
 
 namespace velmor {
 
-/// Marks the frame of a window that the player answers or closes. Whatever opens later is drawn in front of it.
+/// Marks the frame of a window that the player answers or closes.
 class WindowFrame : public Component {};
 
 /// Nothing of the window that it is on catches the pointer while it lets taps through, so a tap reaches what lies
@@ -24,9 +21,5 @@ public:
 
     bool letsThrough = true;
 };
-
-/// The highest sorting order at which the frame of an open window is drawn, on the default layer and outside the
-/// nodes that `ignore` picks; none while no window is open.
-std::optional<int> FrontWindowOrder(const std::function<bool(const Node& frame)>& ignore);
 
 }  // namespace velmor
