@@ -30,6 +30,7 @@ enum class Hook {
     PowerDaub,
     PowerDaubLanded,
     Reaction,
+    Sound,
     Stall
 };
 
@@ -91,6 +92,10 @@ protected:
         Failure::At(Hook::Landing);
         Room::ShowItemEffect(itemType, pos, std::move(callback));
     }
+    void PlaySpecilSound(const std::string& name) override {
+        Failure::At(Hook::Sound);
+        Room::PlaySpecilSound(name);
+    }
     /// A power-up's daub, once its effect has landed on the cell.
     void PlayNodeSelectSound(const NodeSelectResultPtr& result) override {
         if (result->SelectType == BCCDAF::Nst_Tools) Failure::At(Hook::PowerDaubLanded);
@@ -115,16 +120,17 @@ struct Room {
     const char* view;
     const char* failingView;
     bool animatesInTurn = false;  // only such a room picks its next daub's animation
+    bool hasSounds = false;       // of its own
 };
 
 /// A classic room, one with a rule, a themed one, one that animates its daubs in turn, one that holds its bingo
 /// step, and one that holds it and reacts to every ball.
 const Room Rooms[] = {{"Classic", 1, "BingoKivraClassicPanelCtrl", "FailingClassicCard"},
                       {"Jackpot", 11, "ClassicSpecialPanelCtrl", "FailingJackpotCard"},
-                      {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard"},
+                      {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard", false, true},
                       {"Pyramid", 5, "MayaCivilizationPanelCtrl", "FailingPyramidCard", true},
-                      {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard"},
-                      {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard"}};
+                      {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard", false, true},
+                      {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard", false, true}};
 
 /// A hook, and how often it fails: at every call, unless said.
 struct FailingHook {
@@ -139,7 +145,8 @@ const FailingHook Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"
                              {Hook::Daub, "FirstDaub", 1},  // the free centre's, which every later one follows
                              {Hook::Daub, "EveryDaub"},      {Hook::FreeDaub, "FreeDaub"},
                              {Hook::PowerDaub, "PowerDaub"}, {Hook::PowerDaubLanded, "PowerDaubLanded"},
-                             {Hook::Reaction, "Reaction"},   {Hook::Stall, "StalledPicture"}};
+                             {Hook::Reaction, "Reaction"},   {Hook::Sound, "Sound"},
+                             {Hook::Stall, "StalledPicture"}};
 
 class FailingHookTest : public GameScreenTest, public testing::WithParamInterface<std::tuple<Room, FailingHook>> {
 protected:
@@ -252,7 +259,10 @@ std::vector<std::tuple<Room, FailingHook>> Cases() {
     std::vector<std::tuple<Room, FailingHook>> cases;
     for (const Room& room : Rooms) {
         for (const auto& hook : Hooks) {
-            if (hook.first != Hook::NextAnimation || room.animatesInTurn) cases.emplace_back(room, hook);
+            const bool calls = hook.first == Hook::NextAnimation ? room.animatesInTurn
+                               : hook.first == Hook::Sound       ? room.hasSounds
+                                                                 : true;
+            if (calls) cases.emplace_back(room, hook);
         }
     }
     return cases;
