@@ -112,6 +112,9 @@ private:
     void ApplyPanelScale(Node& node) const;
 
     void UseAutoSelectPower(const UsePowerParm& parm);
+    /// Plays a power-up's daub on its card. A picture that fails costs only itself: the cell shows its mark, the
+    /// daubs after it do not wait for it, and a round that it decided ends.
+    void ShowPowerDaub(const Ref<BingoPanelBaseCtrl>& view, const NodeSelectResultPtr& result);
     void UserFlyToPanelPower(const UsePowerParm& parm);
     Ref<Node> FlyFromPowerIcon(const ItemKind& kind, const BingoGridNode& cell, Callback<void(Ref<Node>)> onArrive);
 

@@ -31,13 +31,19 @@ void BingoKivraContentCtrl::UseAutoSelectPower(const UsePowerParm& parm) {
         const Ref<BingoPanelBaseCtrl> view = BingoPCF::GetPanelCtrl(daub->A);
         if (!view) continue;
         // The power's flight is only shown: when it cannot be, the cell is daubed at once.
-        const auto land = [view, result](Ref<Node> icon) {
+        const Callback<void(Ref<Node>)> land(this, [this, view, result](Ref<Node> icon) {
             icon->Destroy();
-            view->DoSelectRightNode(result);
-        };
+            ShowPowerDaub(view, result);
+        });
         const auto fly = [&] { FlyFromPowerIcon(ItemType::AutoSelect1, *BingoPCF::ToGridNode(daub->A), land); };
-        if (!IsNowPage(result->Panel->PanelId) || !Guarded(fly)) view->DoSelectRightNode(result);
+        if (!IsNowPage(result->Panel->PanelId) || !Guarded(fly)) ShowPowerDaub(view, result);
     }
+}
+
+void BingoKivraContentCtrl::ShowPowerDaub(const Ref<BingoPanelBaseCtrl>& view, const NodeSelectResultPtr& result) {
+    if (!view || Guarded([&] { view->DoSelectRightNode(result); })) return;
+    Guarded([&] { view->ForgoDaubPicture(result); });
+    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
 }
 
 void BingoKivraContentCtrl::UserFlyToPanelPower(const UsePowerParm& parm) {

@@ -64,6 +64,9 @@ protected:
     virtual void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback);
     /// A free daub's effect on its cell, then `daub`, once, whether or not the effect could be shown.
     void ShowFreeDaubEffectThen(const NodeSelectResult& result, Action daub);
+    /// A free daub as its effect ends: its mark, its sound, and the room's reaction. When that fails, the cell shows
+    /// only its mark, and the daub loses its turn.
+    void LandFreeDaub(const NodeSelectResultPtr& result, bool withSound);
     /// In world space.
     virtual CTuple<Vec2, Vec2> GetRokcetStartEndPos() const;
 

@@ -104,21 +104,23 @@ void ClassicBingoPanelCtrl::PlayNodeSelectSound(const NodeSelectResultPtr& resul
 
 void ClassicBingoPanelCtrl::ShowStartFreeSeelctAction(const NodeSelectResultPtr& result) {
     if (IsRulePanel()) return RuleStartFreeSelect(result);
-    const Action daub(this, [this, result] {
-        ShowMark(*result);
-        PlayNodeSelectSound(result);
-        ReactToDaub(result);
-    });
+    const Action daub(this, [this, result] { LandFreeDaub(result, true); });
     if (!IsOnShow()) return daub();
     ShowFreeDaubEffectThen(*result, daub);
 }
 
 void ClassicBingoPanelCtrl::RuleStartFreeSelect(const NodeSelectResultPtr& result) {
-    const Action daub(this, [this, result] {
+    ShowFreeDaubEffectThen(*result, Action(this, [this, result] { LandFreeDaub(result, false); }));
+}
+
+void ClassicBingoPanelCtrl::LandFreeDaub(const NodeSelectResultPtr& result, bool withSound) {
+    // It may run long after its effect took it, from the scheduler, where nothing would go on with the chain.
+    const bool landed = result->TaskQuence->GoOnPastFailure([&] {
         ShowMark(*result);
+        if (withSound) PlayNodeSelectSound(result);
         ReactToDaub(result);
     });
-    ShowFreeDaubEffectThen(*result, daub);
+    if (!landed) ForgoDaubPicture(result);
 }
 
 void ClassicBingoPanelCtrl::ShowFreeDaubEffectThen(const NodeSelectResult& result, Action daub) {

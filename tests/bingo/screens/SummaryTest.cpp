@@ -2,6 +2,7 @@
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/screens/summary/SummaryUICtrl.h"
+#include "framework/NumberExtention.h"
 #include "framework/storage/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
@@ -206,6 +207,44 @@ TEST_F(SummaryTest, TheFirstSummaryHoldsThePlayerForItsLessons) {
         TapWhenShown("10/Content/Ok", "guide-10");
         TapWhenShown("13/Content/" + answer, "guide-13");
         ExpectLobby(answer == "Again");
+        UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);
+    }
+}
+
+/// A summary whose template lacks the row of a bonus that the round paid, as a broken install or a mistake in it
+/// would leave it: the counters still reach what the round won, and the way on is there, for a new player too.
+TEST_F(SummaryTest, ABonusWithoutItsRowIsCountedAllTheSameAndTheWayOnStaysOpen) {
+    const std::string file = UITypeDefine::SummaryUI->abName + ".xml";
+    const Bytes shipped = *assets->Read(file, SIZE_MAX);
+    std::string xml(shipped.begin(), shipped.end());
+    const std::size_t row = xml.find(R"(name="BingoReward")");
+    ASSERT_NE(row, std::string::npos);
+    xml.erase(xml.rfind('<', row), xml.find("/>", row) + 2 - xml.rfind('<', row));
+    assets->files[file].assign(xml.begin(), xml.end());
+
+    for (const bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew ? "before the store lesson" : "past the lessons");
+        if (isNew) {
+            for (const int step : {10, 13}) PlayerGD::w().TouritstGuideData.erase(step);
+        }
+        PlayerGD::w().PlayerLevel = 41;  // too high for one round to raise
+        PlayerGD::w().UnlockLevels.insert(QVPCD::GetCanUnlockBigLevel(41));
+        OpenSummary({{Coin, 30}, {Bingo, 3}, {MarkNumber, 14}});
+        ASSERT_FALSE(TryFind("BingoReward"));
+        if (isNew) TapWhenShown("10/Content/Ok");
+        ASSERT_TRUE(Appears("ContiuneButton", 30));
+        Wait(1);
+        Show(isNew ? "summary-without-a-row-new-player" : "summary-without-a-row");
+        // What the last bonus left the round at.
+        const SummaryInfo& end = *engine->SummaryInfos.at(BingoPCD::SummaryMarkNumber);
+        EXPECT_EQ(TextOf("CoinReward/Count"), NumberExtention::ToKMBStr(end.GetAfterValue(Coin)));
+        EXPECT_EQ(TextOf("XpReward/Count"), NumberExtention::ToKMBStr(end.GetAfterValue(Xp)));
+        EXPECT_EQ(TextOf("DiamonReward/Count"), NumberExtention::ToKMBStr(end.GetAfterValue(Diamond)));
+        EXPECT_GT(end.GetAfterValue(Diamond), 0) << "the bingos' gems, without their row";
+        EXPECT_TRUE(TryFind("MarkReward")) << "the bonus after it is shown";
+        Tap(isNew ? "13/Content/Again" : "ContiuneButton");
+        ExpectLobby(true);
+        UIManager::I().Close(UITypeDefine::BetSelectUI, true, true);
         UIManager::I().Close(UITypeDefine::LevelMapUI, true, true);
     }
 }

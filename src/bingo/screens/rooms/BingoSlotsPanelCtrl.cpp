@@ -4,6 +4,7 @@
 #include "bingo/engine/QVPCD.h"
 #include "bingo/screens/BingoGrid.h"
 #include "bingo/screens/rooms/SlotReelSpinner.h"
+#include "shared/core/Guard.h"
 #include "shared/math/RandomHelper.h"
 
 namespace velmor {
@@ -86,11 +87,12 @@ void BingoSlotsPanelCtrl::AddNodeSelectAnimationTask(const Ref<Sequence>& sequen
 
     sequence->Append(Tweens::Scale(coin, 1, 0.5f))->Join(Tweens::LocalMove(coin, {}, 0.5f));
     sequence->Append(Tweens::Scale(coin, 0.5f, 0.5f))->Join(FlyTo(coin, _slotsMachine, 0.5f));
+    // The sound on its own, so that one that fails costs no reel its spin.
     sequence->AppendCallback(Action(this, [=, this] {
-        PlaySpecilSound("4spin");
         coin->Destroy();
         ForEachReelInTurn([](SlotReelSpinner& reel) { reel.StartSpin(3000); });
     }));
+    sequence->AppendCallback(Action(this, [this] { PlaySpecilSound("4spin"); }));
     sequence->AppendInterval(2.3f)->AppendCallback(
         Action(this, [this] { ForEachReelInTurn([](SlotReelSpinner& reel) { reel.StopSpin(0.3f, false); }); }));
     sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [=, this] {
@@ -108,15 +110,20 @@ void BingoSlotsPanelCtrl::ForEachReelInTurn(void (*action)(SlotReelSpinner&)) {
 }
 
 void BingoSlotsPanelCtrl::FlyNumber(int reel, const NodeSelectResultPtr& daub) {
-    const Ref<Node> number = ProjectExtent::BindItem<ReelItem_IC>(resultItems.at(reel), this)->number->GetNode();
-    number->SetActive(false);
-    const Ref<Node> copy = CopyOnto(number, number);
-    NewSequence()
-        ->Append(Tweens::Scale(copy, 0.7f, 0.3f)->SetLoops(3, LoopMode::Yoyo))
-        ->Append(FlyTo(copy, CellObj(daub->Node), 0.5f))
-        ->Join(Tweens::Scale(copy, 0.5f, 0.5f))
-        ->AppendCallback(Destroying(copy))
-        ->AppendCallback(Action(this, [=, this] { DoSelectNodeRightTasks(daub); }));
+    // The reel's daub is the rule's, made already: a number that cannot fly to it leaves it to show at once.
+    const bool flies = Guarded([&] {
+        const Ref<Node> number =
+            Require(ProjectExtent::BindItem<ReelItem_IC>(resultItems.at(reel), this)).number->GetNode();
+        number->SetActive(false);
+        const Ref<Node> copy = CopyOnto(number, number);
+        NewSequence()
+            ->Append(Tweens::Scale(copy, 0.7f, 0.3f)->SetLoops(3, LoopMode::Yoyo))
+            ->Append(FlyTo(copy, CellObj(daub->Node), 0.5f))
+            ->Join(Tweens::Scale(copy, 0.5f, 0.5f))
+            ->AppendCallback(Destroying(copy))
+            ->AppendCallback(Action(this, [=, this] { DoSelectNodeRightTasks(daub); }));
+    });
+    if (!flies) DoSelectNodeRightTasks(daub);
 }
 
 }  // namespace velmor

@@ -84,22 +84,31 @@ void DiamonPointPanelCtrl::DoCollectAni() {
     results.erase(next);
     isCollecting = true;
     nowResultIndex = daub->Index;
+    // A collect that cannot be played loses its turn: the collects after it and the bingo that waits for them go on.
+    if (!Guarded([&] { PlayCollect(daub); })) FinishCollect(daub->Index);
+}
 
+void DiamonPointPanelCtrl::PlayCollect(const NodeSelectResultPtr& daub) {
     // A gem that cannot be shown must not keep back the collects after it, nor the bingo that waits for them.
     Guarded([&] {
         for (const BingoGridNodePtr& cell : BingoNodeToGridNodes(daub->GetA<BingoNodes>())) ShowCollect(cell);
     });
+    // Each on its own, so that a sound that fails costs no gem its fall.
     const Ref<Sequence> sequence = NewSequence();
-    sequence->AppendInterval(0.6f)->AppendCallback(Action(this, [=, this] {
-        CountTo(daub->GetC<int>(lastPoint));
-        PlaySpecilSound("gem_glide");
-        Refill(daub->GetB<GemRefills>());
+    sequence->AppendInterval(0.6f)
+        ->AppendCallback(Action(this, [=, this] { Refill(daub->GetB<GemRefills>()); }))
+        ->AppendCallback(Action(this, [=, this] { CountTo(daub->GetC<int>(lastPoint)); }))
+        ->AppendCallback(Action(this, [this] { PlaySpecilSound("gem_glide"); }));
+    sequence->AppendInterval(FallSeconds)->AppendCallback(Action(this, [this, index = daub->Index] {
+        FinishCollect(index);
     }));
-    sequence->AppendInterval(FallSeconds)->AppendCallback(Action(this, [this] {
-        isCollecting = false;
-        DoCollectAni();
-        ResumeBingoSteps();
-    }));
+}
+
+void DiamonPointPanelCtrl::FinishCollect(int index) {
+    if (!isCollecting || nowResultIndex != index) return;
+    isCollecting = false;
+    DoCollectAni();
+    ResumeBingoSteps();
 }
 
 void DiamonPointPanelCtrl::ShowCollect(const BingoGridNodePtr& cell) {

@@ -37,6 +37,9 @@ private:
 
     void StartCreate();
     void DoCollectAni();
+    void PlayCollect(const NodeSelectResultPtr& daub);
+    /// The end of the collect of daub `index`, once, which lets the next one play.
+    void FinishCollect(int index);
     void ShowCollect(const BingoGridNodePtr& cell);
     void CountTo(int points);
     void Refill(const GemRefills& falls);

@@ -1,24 +1,36 @@
 #include "bingo/screens/rooms/LayeredRoomView.h"
 
+#include "bingo/engine/BingoGameEvent.h"
 #include "bingo/engine/QVPCD.h"
+#include "framework/MessageManger.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 
 void LayeredRoomView::InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) {
     ThemedRoomView::InitBingoGrideNode(node, nodeObj);
     _covers[node->NodeData] = {CopyOnto(GetTheme().stack, nodeObj, GetTheme().stackLayer)};
-    ShowCover(node->NodeData);
+    Peel(node->NodeData, 0);
+}
+
+int LayeredRoomView::Peel(const BingoNodePtr& cell, int layers) {
+    // A cell whose view could not be made has no stack to show, only its count.
+    Cover& cover = _covers[cell];
+    const int before = std::exchange(cover.layers, std::max(cover.layers - layers, 0));
+    if (cover.stack) ShowStack(*cover.stack, cover.layers);
+    return before;
 }
 
 void LayeredRoomView::DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) {
     if (result->SelectType == QVPCD::Nst_CommonSpecil) return ContinueDaub(result);
 
-    const int layersBefore = std::exchange(_covers.at(result->Node).layers, 0);
-    ShowCover(result->Node);
+    _reactedTo.insert(result.get());
+    const int layersBefore = Peel(result->Node, Cover::Layers);
     const Ref<Sequence> sequence = NewSequence()->AppendInterval(0.5f);
     if (const auto neighbours = result->GetA<BingoNodes>(); !neighbours.empty()) {
+        // The sound on its own, so that one that fails costs no neighbour its hit.
+        sequence->AppendCallback(Action(this, [this] { PlaySpecilSound(GetTheme().sound); }));
         sequence->AppendCallback(Action(this, [=, this] {
-            PlaySpecilSound(GetTheme().sound);
             for (const BingoNodePtr& neighbour : neighbours) HitNeighbour(result, neighbour);
         }));
         sequence->AppendInterval(0.4f);
@@ -29,18 +41,46 @@ void LayeredRoomView::DoNodeSelectSpecilAction(const NodeSelectResultPtr& result
 
 void LayeredRoomView::HitNeighbour(const NodeSelectResultPtr& daub, const BingoNodePtr& neighbour) {
     // The player may have daubed the neighbour since.
-    int& layers = _covers.at(neighbour).layers;
-    const int layersBefore = std::exchange(layers, std::max(layers - 1, 0));
+    Cover& cover = _covers[neighbour];
+    const int layersBefore = std::exchange(cover.layers, std::max(cover.layers - 1, 0));
 
-    const Ref<Node> missile = CopyOnto(GetTheme().missile, CellObj(daub->Node));
-    FlyTo(missile, CellObj(neighbour), 0.3f)->OnComplete(Destroying(missile));
+    Guarded([&] {
+        const Ref<Node> missile = CopyOnto(GetTheme().missile, CellObj(daub->Node));
+        FlyTo(missile, CellObj(neighbour), 0.3f)->OnComplete(Destroying(missile));
+    });
     After(0.3f, Action(this, [=, this] {
-              ShowCover(neighbour);
-              OnNeighbourHit(CellObj(neighbour), layersBefore);
+              // Only pictures: the daub that the rule made of the neighbour shows whatever they do.
+              Guarded([&] {
+                  Peel(neighbour, 0);
+                  OnNeighbourHit(CellObj(neighbour), layersBefore);
+              });
               for (const NodeSelectResultPtr& cleared : daub->GetB<NodeSelectResults>()) {
-                  if (cleared && cleared->Node == neighbour) DoSelectRightNode(cleared);
+                  if (cleared && cleared->Node == neighbour) ShowRuleDaub(cleared);
               }
           }));
+}
+
+void LayeredRoomView::ShowRuleDaub(const NodeSelectResultPtr& cleared) {
+    if (!_shownRuleDaubs.insert(cleared.get()).second || Guarded([&] { DoSelectRightNode(cleared); })) return;
+    // Its picture is lost, not the daub: its mark shows, and a round that it decided ends.
+    Guarded([&] { ForgoDaubPicture(cleared); });
+    if (cleared->IsGameOver) MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish, cleared);
+}
+
+void LayeredRoomView::LoseTurn(const NodeSelectResult& result) {
+    ThemedRoomView::LoseTurn(result);
+    if (result.SelectType == QVPCD::Nst_CommonSpecil) return;
+    // Its pictures are lost, not what the rule did: the layers go without them, and the neighbours that the rule
+    // daubed show their daubs.
+    if (_reactedTo.insert(&result).second) {
+        Guarded([&] {
+            Peel(result.Node, Cover::Layers);
+            for (const BingoNodePtr& neighbour : result.GetA<BingoNodes>()) Peel(neighbour, 1);
+        });
+    }
+    for (const NodeSelectResultPtr& cleared : result.GetB<NodeSelectResults>()) {
+        if (cleared) ShowRuleDaub(cleared);
+    }
 }
 
 }  // namespace velmor

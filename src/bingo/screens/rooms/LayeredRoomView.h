@@ -26,17 +26,24 @@ protected:
 
     void InitBingoGrideNode(const BingoGridNodePtr& node, const Ref<Node>& nodeObj) override;
     void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override;
+    void LoseTurn(const NodeSelectResult& result) override;
 
 private:
     struct Cover {
+        static constexpr int Layers = 2;
         Ref<Node> stack;
-        int layers = 2;
+        int layers = Layers;
     };
 
     void HitNeighbour(const NodeSelectResultPtr& daub, const BingoNodePtr& neighbour);
-    void ShowCover(const BingoNodePtr& cell) const { ShowStack(*_covers.at(cell).stack, _covers.at(cell).layers); }
+    /// Once, however many ways lead to it.
+    void ShowRuleDaub(const NodeSelectResultPtr& cleared);
+    /// Takes up to `layers` off the cell and shows what is left. Gives how many it had.
+    int Peel(const BingoNodePtr& cell, int layers);
 
     std::map<BingoNodePtr, Cover> _covers;
+    std::set<const NodeSelectResult*> _reactedTo;       // daubs whose layers have gone
+    std::set<const NodeSelectResult*> _shownRuleDaubs;  // the rule's daubs of neighbours, shown on their cells
 };
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include "bingo/screens/rooms/MapleLeafPanelCtrl.h"
 
 #include "platform/widgets/Graphic.h"
+#include "shared/core/Guard.h"
 
 namespace velmor {
 
@@ -14,8 +15,11 @@ void MapleLeafPanelCtrl::OnNeighbourHit(const Ref<Node>& cell, int layersBefore)
 }
 
 void MapleLeafPanelCtrl::OnDaubShown(const NodeSelectResult& daub, int layersBefore) {
-    PlaySpecilSound("6maple_2");
-    ShowNoneMapleDropDown(CellObj(daub.Node), layersBefore);
+    // The meter counts the leaves whatever their sound and fall do.
+    Guarded([&] {
+        PlaySpecilSound("6maple_2");
+        ShowNoneMapleDropDown(CellObj(daub.Node), layersBefore);
+    });
     ShowCollectProgress(daub.GetC<int>());
 }
 

@@ -39,6 +39,8 @@ void SummaryUICtrl::DescribeMethods(MethodTable& methods) {
 
 void SummaryUICtrl::OnCreate() {
     View::OnCreate();
+    // A step that fails costs what it shows, never the steps after it, the lessons, nor the way on.
+    taskQuence.GoOnPastFailures();
     rewardInfoIc.BindChildren(*_rewardInfoPart);
     puzzleIc.BindChildren(*_puzzlePart);
     lastEngine = std::dynamic_pointer_cast<ClassicBingoEngine>(BingoEngine::LastEngine);

@@ -1,6 +1,7 @@
 #include "app/services/ProjectExtent.h"
 #include "bingo/engine/QVPCD.h"
 #include "bingo/screens/summary/SummaryUICtrl.h"
+#include "framework/CLoger.h"
 #include "framework/NumberExtention.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/SampleTweenVaule.h"
@@ -60,8 +61,10 @@ Ref<Node> SummaryUICtrl::BonusRow(ItemType kind) const {
 
 void SummaryUICtrl::DoOtherRewardAniInit(ItemType kind, const std::string& key) {
     const Ref<Node> row = BonusRow(kind);
-    const Ref<Node> count = row->Find("RewardCount");
-    if (count && std::ranges::count(commonRewardItemTypes, kind)) {
+    if (!row) {
+        CLoger::LogWarning(fmt::format("The summary has no row for {}: its bonus is counted without one", key));
+    } else if (const Ref<Node> count = row->Find("RewardCount");
+               count && std::ranges::count(commonRewardItemTypes, kind)) {
         count->Get<Text>()->SetText(fmt::format("x {}", lastEngine->GetNRR(kind)));
     }
 
@@ -70,16 +73,21 @@ void SummaryUICtrl::DoOtherRewardAniInit(ItemType kind, const std::string& key) 
         RewardItemShowAndHidden(previous, false, true);
         step->AppendInterval(SlideSeconds)->AppendCallback({previous, [previous] { previous->SetActive(false); }});
     }
-    step->AppendCallback(WhileStaying({this, [this, row] {
-                                           row->SetActive(true);
-                                           RewardItemShowAndHidden(row, true, true);
-                                       }}));
-    step->AppendInterval(0.6f);
-    if (const auto clip = row->Get<ClipPlayer>()) {
-        step->AppendCallback(WhileStaying({this, [clip] { clip->Play(); }}))->AppendInterval(clip->Length());
+    if (row) {
+        step->AppendCallback(WhileStaying({this, [this, row] {
+                                               row->SetActive(true);
+                                               RewardItemShowAndHidden(row, true, true);
+                                           }}));
+        step->AppendInterval(0.6f);
+        if (const auto clip = row->Get<ClipPlayer>()) {
+            step->AppendCallback(WhileStaying({this, [clip] { clip->Play(); }}))->AppendInterval(clip->Length());
+        }
     }
-    step->AppendCallback(
-        WhileStaying({this, [=, this] { ShowOtherRewardAni(kind, Info(key), row->WorldPosition()); }}));
+    // What cannot be shown is still counted: it flies from where the rows are.
+    const auto fly = [=, this] {
+        ShowOtherRewardAni(kind, Info(key), (row ? row : Ref<Node>(_rewardInfoPart))->WorldPosition());
+    };
+    step->AppendCallback(WhileStaying({this, fly}));
     // The puzzle moves on by itself, once its pieces and popups are done.
     if (kind != Puzzle) step->AppendInterval(2)->AppendCallback(taskQuence.Next());
 }

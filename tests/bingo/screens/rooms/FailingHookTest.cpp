@@ -1,5 +1,7 @@
 #include "app/defines/UITypeDefine.h"
+#include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
+#include "bingo/engine/BingoPowers.h"
 #include "bingo/engine/BingoPuzzleManager.h"
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/BingoKivraClassicPanelCtrl.h"
@@ -15,7 +17,22 @@
 namespace velmor {
 
 /// The hooks of a card view that a room fills, one of which fails in the views below.
-enum class Hook { None, Cells, Ball, BingoStep, BingoEffect, Landing, NextAnimation, Daub, FreeDaub, Stall };
+enum class Hook {
+    None,
+    Cells,
+    Ball,
+    BingoStep,
+    BingoEffect,
+    Landing,
+    NextAnimation,
+    Daub,
+    FreeDaub,
+    PowerDaub,
+    PowerDaubLanded,
+    Reaction,
+    Sound,
+    Stall
+};
 
 /// Which hook fails, how often it may, and how often it has.
 struct Failure {
@@ -36,6 +53,7 @@ class Failing : public Room {
 public:
     void DoSelectRightNode(const NodeSelectResultPtr& result) override {
         Failure::At(Hook::Daub);
+        if (result->SelectType == BCCDAF::Nst_Tools) Failure::At(Hook::PowerDaub);
         Room::DoSelectRightNode(result);
     }
     void DoCallNumberThing(int number) override {
@@ -60,9 +78,10 @@ protected:
         Failure::At(Hook::NextAnimation);
         return Room::NextNodeSelectAnimationResult();
     }
-    /// A room's reaction to the deciding daub that never goes on with its chain, and never says so.
+    /// Stalls as a room's reaction to the deciding daub that never goes on with its chain, and never says so.
     void DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) override {
         if (Failure::hook == Hook::Stall && result->IsGameOver) return void(++Failure::count);
+        Failure::At(Hook::Reaction);
         Room::DoNodeSelectSpecilAction(result);
     }
     void ShowStartFreeSeelctAction(const NodeSelectResultPtr& result) override {
@@ -72,6 +91,15 @@ protected:
     void ShowItemEffect(ItemType itemType, Vec2 pos, Action callback) override {
         Failure::At(Hook::Landing);
         Room::ShowItemEffect(itemType, pos, std::move(callback));
+    }
+    void PlaySpecilSound(const std::string& name) override {
+        Failure::At(Hook::Sound);
+        Room::PlaySpecilSound(name);
+    }
+    /// A power-up's daub, once its effect has landed on the cell.
+    void PlayNodeSelectSound(const NodeSelectResultPtr& result) override {
+        if (result->SelectType == BCCDAF::Nst_Tools) Failure::At(Hook::PowerDaubLanded);
+        Room::PlayNodeSelectSound(result);
     }
 };
 
@@ -92,16 +120,17 @@ struct Room {
     const char* view;
     const char* failingView;
     bool animatesInTurn = false;  // only such a room picks its next daub's animation
+    bool hasSounds = false;       // of its own
 };
 
 /// A classic room, one with a rule, a themed one, one that animates its daubs in turn, one that holds its bingo
 /// step, and one that holds it and reacts to every ball.
 const Room Rooms[] = {{"Classic", 1, "BingoKivraClassicPanelCtrl", "FailingClassicCard"},
                       {"Jackpot", 11, "ClassicSpecialPanelCtrl", "FailingJackpotCard"},
-                      {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard"},
+                      {"Magic", 2, "MagicWorldPanelCtrl", "FailingMagicCard", false, true},
                       {"Pyramid", 5, "MayaCivilizationPanelCtrl", "FailingPyramidCard", true},
-                      {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard"},
-                      {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard"}};
+                      {"Gems", 6, "DiamonPointPanelCtrl", "FailingGemCard", false, true},
+                      {"Dragon", 7, "KillDragonPanelCtrl", "FailingDragonCard", false, true}};
 
 /// A hook, and how often it fails: at every call, unless said.
 struct FailingHook {
@@ -115,6 +144,8 @@ const FailingHook Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"
                              {Hook::Landing, "Landing"},     {Hook::NextAnimation, "NextAnimation"},
                              {Hook::Daub, "FirstDaub", 1},  // the free centre's, which every later one follows
                              {Hook::Daub, "EveryDaub"},      {Hook::FreeDaub, "FreeDaub"},
+                             {Hook::PowerDaub, "PowerDaub"}, {Hook::PowerDaubLanded, "PowerDaubLanded"},
+                             {Hook::Reaction, "Reaction"},   {Hook::Sound, "Sound"},
                              {Hook::Stall, "StalledPicture"}};
 
 class FailingHookTest : public GameScreenTest, public testing::WithParamInterface<std::tuple<Room, FailingHook>> {
@@ -145,8 +176,17 @@ protected:
         return called;
     }
 
-    /// One round in the room, from its start to its summary: auto-daub follows the balls, then daubs made by hand
-    /// in a scattered order, the first of them a power-up's, win the card.
+    /// The meter's power-up that daubs a cell, used as the player uses it.
+    void UseDaubingPower() {
+        BingoPowers& meter = *engine->PowersManager;
+        meter.NowUseType = {ItemType::AutoSelect1, 1};
+        PDM::ChangePower(meter.NowUseType);
+        meter.ChangeState(PowerState::PowerUp);
+        screen->QVEngine()->UsePowerItem();
+    }
+
+    /// One round in the room, from its start to its summary: auto-daub follows the balls, then a power-up daubs a
+    /// cell, and daubs made by hand in a scattered order, the first of them a free one, win the card.
     void PlayRound(const LevelConfigPtr& room, const std::string& shot) {
         const std::int64_t cardsPlayed = PlayerGD::r().TotalCardPlay;
         StartRound(1, room);
@@ -159,6 +199,12 @@ protected:
             EXPECT_EQ(ShowsDaubed(*cell), IsDaubed(cell)) << cell->NodeData->Number;
         }
 
+        // The daubs below are judged after it, so a room that animates in turn plays them after its picture.
+        UseDaubingPower();
+        Wait(3);
+        for (const BingoGridNodePtr& cell : Card().Grid->AllNodes) {
+            EXPECT_EQ(ShowsDaubed(*cell), IsDaubed(cell)) << "after the power-up, " << cell->NodeData->Number;
+        }
         // A card that was planned to lose is won by an instant bingo in the end.
         std::vector<BingoGridNodePtr> order;
         for (int i = 0; i < 25; ++i) order.push_back(Cell(i * 7 % 25));
@@ -179,6 +225,10 @@ protected:
         // As its pictures end, however long a room takes, or a while after they stall; well before the balls run out.
         const float mostSeconds = Failure::hook == Hook::Stall ? 15 : 13;
         EXPECT_TRUE(WaitUntil([&] { return bool(TryFind("GameOverTip")); }, mostSeconds)) << "ends as decided";
+        // Every daub shows on its cell, the power-up's too, whatever its picture.
+        for (const BingoGridNodePtr& cell : Card().Grid->AllNodes) {
+            EXPECT_TRUE(!IsDaubed(cell) || ShowsDaubed(*cell)) << cell->NodeData->Number;
+        }
         ASSERT_TRUE(WaitUntil([&] { return !screen; }, 20));
         ASSERT_TRUE(UIManager::I().GetUI(UITypeDefine::SummaryUI));
         Wait(3);
@@ -209,7 +259,10 @@ std::vector<std::tuple<Room, FailingHook>> Cases() {
     std::vector<std::tuple<Room, FailingHook>> cases;
     for (const Room& room : Rooms) {
         for (const auto& hook : Hooks) {
-            if (hook.first != Hook::NextAnimation || room.animatesInTurn) cases.emplace_back(room, hook);
+            const bool calls = hook.first == Hook::NextAnimation ? room.animatesInTurn
+                               : hook.first == Hook::Sound       ? room.hasSounds
+                                                                 : true;
+            if (calls) cases.emplace_back(room, hook);
         }
     }
     return cases;

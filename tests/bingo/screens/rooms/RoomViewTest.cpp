@@ -1,6 +1,8 @@
 #include "bingo/engine/rooms/RoomData.h"
 #include "bingo/screens/QVEnvets.h"
+#include "bingo/screens/rooms/BingoSlotsPanelCtrl.h"
 #include "bingo/screens/rooms/KillDragonPanelCtrl.h"
+#include "bingo/screens/rooms/MapleLeafPanelCtrl.h"
 #include "bingo/screens/rooms/MayaCivilizationPanelCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/NumberExtention.h"
@@ -24,6 +26,15 @@ class DragonWithoutLossPanelCtrl : public KillDragonPanelCtrl {
 public:
     void ShowLoseEffect(bool, Action) override { throw MissingObjectError("the lost card's cover is gone"); }
 };
+
+/// A room whose sounds cannot be played.
+template <class Room>
+class Soundless : public Room {
+protected:
+    void PlaySpecilSound(const std::string& name) override { throw MissingObjectError("no sound " + name); }
+};
+class SoundlessSlotsPanelCtrl : public Soundless<BingoSlotsPanelCtrl> {};
+class SoundlessMapleLeafPanelCtrl : public Soundless<MapleLeafPanelCtrl> {};
 
 namespace {
 
@@ -171,6 +182,41 @@ TEST_F(RoomViewTest, NineBallsWithoutADaubLoseTheDuel) {
     EXPECT_EQ(Card().PanelData->PanelSate, PanelSate::BingoError);
     EXPECT_EQ(Part("CollectPart/Attackers/Player/Power/PowerValue")->Get<Image>()->FillAmount(), 0);
     EXPECT_TRUE(WaitUntil([&] { return IsOver(); }));
+}
+
+// The rule's own daubs come at the end of the room's pictures of the daub that made them, and must not be lost with
+// a sound.
+TEST_F(RoomViewTest, ReelsWithoutTheirSoundStillDaubTheirNumbers) {
+    ComponentType::Register<SoundlessSlotsPanelCtrl>();
+    StartRound(1, Altered(Slots, "SoundlessSlots", "BingoSlotsPanelCtrl", "SoundlessSlotsPanelCtrl"));
+    Caller().Stop();
+    Wait(2.5f);
+    int slot = 0;
+    while (QVPCD::GetSpecilType(Cell(slot)->NodeData) != CellKind::Slot) ++slot;
+    Force({slot});
+    Wait(6);
+    for (const BingoNodePtr& linked : Cell(slot)->NodeData->GetA<BingoNodes>()) {
+        ASSERT_TRUE(IsDaubed(Card().BingoNodeToGridNode(linked)));
+        EXPECT_TRUE(Card().BingoNodeToGridNode(linked)->selected->IsActive()) << "reel daub of " << linked->Number;
+    }
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("no sound 4spin")));
+}
+
+TEST_F(RoomViewTest, LeavesWithoutTheirSoundStillDaubTheNeighboursAndAreCounted) {
+    ComponentType::Register<SoundlessMapleLeafPanelCtrl>();
+    StartRound(1, Altered(Maple, "SoundlessMaple", "MapleLeafPanelCtrl", "SoundlessMapleLeafPanelCtrl"));
+    Caller().Stop();
+    Wait(2.5f);
+    Force({0, 1, 5, 6});
+    Wait(5);
+    for (int i = 0; i < 25; ++i) {
+        if (IsDaubed(Cell(i))) {
+            EXPECT_TRUE(Cell(i)->selected->IsActive() || Cell(i)->autoSelected->IsActive()) << "daub of cell " << i;
+        }
+    }
+    ASSERT_GT(Counter(), 0);
+    EXPECT_TRUE(Part("ColletPart/Collects")->Child((Counter() - 1) / 10)->IsActive()) << "leaves counted";
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("no sound 6maple")));
 }
 
 TEST_F(RoomViewTest, ALostDuelWhoseCoverFailsStillEndsTheRound) {
