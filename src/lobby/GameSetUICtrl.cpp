@@ -41,7 +41,7 @@ void CloseAtOnce() {
 void GameSetUICtrl::Show(UIShowPos pos, Action callBack) {
     UIManager::I().OpenUIThen(
         UITypeDefine::GameSetUI, [pos](Ref<Node> window) { window->Get<GameSetUICtrl>()->uiType = pos; }, callBack);
-    PlayerGOD::r().AddOpration(OprationKey::ClickSet);
+    PlayerGOD::w().AddOpration(OprationKey::ClickSet);
 }
 
 void GameSetUICtrl::AniClose(Action callBack) {
