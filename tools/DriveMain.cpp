@@ -8,6 +8,8 @@
 
 #include "app/shell/Game.h"
 #include "drive/ScriptRunner.h"
+#include "framework/AppConst.h"
+#include "framework/res/BundleLoader.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/host/LeakSuppressions.h"
 #include "shared/core/Guard.h"
@@ -43,6 +45,11 @@ void Drive(DriveOptions options) {
     const Game game(options.game);
     Scene::Current().screenSize = {static_cast<float>(options.size.first), static_cast<float>(options.size.second)};
     ScriptRunner(std::cout, options.game.seed.value_or(0)).Run(options.script == "-" ? std::cin : file);
+    // The reason for quitting names a missing template already, but not the bundle that held it.
+    if (AppConst::BundleMode) {
+        for (const std::string& bundle : BundleLoader::I().Unreadable())
+            Faults::Record("missing asset: the bundle " + bundle + " cannot be loaded");
+    }
     if (const auto& reason = Scene::Current().QuitReason()) throw std::runtime_error(*reason);
     for (const std::string& missing : AssetLibrary::Resources().Missing()) Faults::Record("missing asset " + missing);
 }

@@ -32,10 +32,6 @@ void ShowSupportTip(const std::string& text) {
     TipUIManagerCtrl::I()->ShowErrorTip(text, {}, "Support");
 }
 
-void CloseAtOnce() {
-    UIManager::I().Close(UITypeDefine::GameSetUI, true, true);
-}
-
 }  // namespace
 
 void GameSetUICtrl::Show(UIShowPos pos, Action callBack) {
@@ -152,17 +148,21 @@ void GameSetUICtrl::OnSupportClick() {
 }
 
 void GameSetUICtrl::OnLobbyClick() {
-    AnimationExtension::ReserverPlay(_content);
-    const auto leave = [] {
-        CloseAtOnce();
-        MessageManger::SendMessage(ProjectMessage::QuitGameIn);
+    // The window stays, paused round and all, until the question is answered; then it closes as it always does, and
+    // the round is left once it has gone.
+    const Ref<GameSetUICtrl> window = this;
+    const auto leave = [window] {
+        if (window) window->CloseUI([] { MessageManger::SendMessage(ProjectMessage::QuitGameIn); });
+    };
+    const auto stay = [window] {
+        if (window) window->CloseUI();
     };
     // A round that is decided has been settled already: leaving it then wastes nothing.
     const Ref<BingoKivraContentCtrl> round = BingoKivraContentCtrl::Me();
     const bool isSettled = round && round->Engine && round->IsDecided();
     const char* question =
         isSettled ? "Are you sure? What you won this round is kept." : "Are you sure? This will waste your betting!";
-    TipUIManagerCtrl::I()->ShowAskWindow("Back To Lobby", question, leave, &CloseAtOnce);
+    TipUIManagerCtrl::I()->ShowAskWindow("Back To Lobby", question, leave, stay);
 }
 
 }  // namespace velmor

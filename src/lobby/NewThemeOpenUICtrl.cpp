@@ -3,6 +3,7 @@
 #include "app/defines/UITypeDefine.h"
 #include "bingo/engine/ClassicBingoEngine.h"
 #include "bingo/engine/QVPCD.h"
+#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "ui/anim/AnimationExtension.h"
 
@@ -24,10 +25,12 @@ void NewThemeOpenUICtrl::OnCreate() {
     View::OnCreate();
     AnimationExtension::OrderPlay(_content);
     _playedConfig = ClassicBingoEngine::LevelConfig;
+    // From the moment its close begins, what lies beneath takes taps, and it is the played room's again.
+    NodeExtention::AddWillCloseCallback(GetNode(), {this, [this](Ref<Node>) { RestorePlayedRoom(); }});
 }
 
 void NewThemeOpenUICtrl::OnStart() {
-    ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(_openLevel);
+    if (!_restored) ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(_openLevel);
     _levelTheme->SetSprite(QVPCD::LoadPuzzleBg(std::to_string(_openLevel)));
     _levelTitleImage->SetSprite(QVPCD::LoadLevelName(_openLevel));
     _levelTitleImage->SetNativeSize();
@@ -35,6 +38,11 @@ void NewThemeOpenUICtrl::OnStart() {
 
 void NewThemeOpenUICtrl::OnDestroy() {
     // However the window goes, even half made, the room played before counts again.
+    RestorePlayedRoom();
+}
+
+void NewThemeOpenUICtrl::RestorePlayedRoom() {
+    if (std::exchange(_restored, true)) return;
     ClassicBingoEngine::LevelConfig = _playedConfig;
 }
 

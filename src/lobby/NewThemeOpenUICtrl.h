@@ -35,6 +35,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void RestorePlayedRoom();
     void OnPlayNowClick() override { CloseUI(true); }
     void OnLaterClick() override { CloseUI(false); }
     void OnCloseClick() override { CloseUI(false); }
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<bool> _playNow;  // the answer, which the opener gets when the window has gone
     std::shared_ptr<const GameLevelConfig> _playedConfig;
     bool _answered = false;  // the buttons stay live while the window closes
+    bool _restored = false;
 };
 
 }  // namespace velmor

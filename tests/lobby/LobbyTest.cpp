@@ -298,6 +298,7 @@ TEST_F(Lobby, TheNewRoomPopupAnswersOnceWithThePlayedRoomRestored) {
     Show("new-room");
     EXPECT_EQ(ClassicBingoEngine::LevelConfig->Level, 3);
     Tap("NewThemeOpenUI/Content/PlayNow");
+    EXPECT_EQ(ClassicBingoEngine::LevelConfig, played) << "the summary beneath takes taps from now on";
     Tap(CenterOf(*Find("Later")));  // on its way out, the popup lets the tap through
     Wait(0.1f);
     Tap("TopBar/Set");

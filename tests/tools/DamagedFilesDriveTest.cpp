@@ -204,6 +204,34 @@ TEST_F(DamagedFilesDriveTest, ASaveThatCannotBeOpenedIsMovedAsideOrLeftUntouched
     EXPECT_EQ(SafeFile::Read(file), saved) << "left untouched";
 }
 
+TEST_F(DamagedFilesDriveTest, ARoomWhoseBetWindowCannotBeReadSaysSoAndTheMapGoesOnWhileTheRunFails) {
+    ASSERT_EQ(Drive("wait-for LevelMapUI\n", {"--bundles"}), 0) << LogOf(runs);
+    const fs::path bundle = data / "bingovelmor/GameRes/bingovelmor_template_ui_betselectui.bndl";
+    ASSERT_TRUE(fs::exists(bundle));
+    std::ofstream(bundle, std::ios::binary | std::ios::trunc) << std::string(64, '\x5a');
+
+    const std::string room =
+        "tap Level1\nwait-for ErrorTip 2\ntext ErrorTip/Content/TipInfo\n"
+        "tap ErrorTip/Content/Buttons/OK\nwait 1\n";
+    EXPECT_EQ(Drive("wait-for LevelMapUI\nwait 3\n" + room + room +
+                        "tap TopBar/Set\nwait-for GameSetUI/Content/Close\ntap GameSetUI/Content/Close\nwait 1\n"
+                        "text TopBar/Coin/Text\n",
+                    {"--bundles"}),
+              1);
+    const std::string log = LogOf(runs);
+    const auto told = [&](std::size_t from) { return log.find("This room could not be opened.\n", from); };
+    ASSERT_NE(told(0), std::string::npos) << log;
+    EXPECT_NE(told(told(0) + 1), std::string::npos) << "a second tap tries again: " << log;
+    EXPECT_THAT(log, AllOf(HasSubstr("\n2,000\n"),
+                           HasSubstr("bingo-drive: missing asset: the bundle "
+                                     "bingovelmor_template_ui_betselectui.bndl cannot be loaded"),
+                           Not(HasSubstr("bingo-drive: line"))));
+
+    // One that is gone altogether comes back from those that ship with the game.
+    fs::remove(bundle);
+    ASSERT_EQ(Drive("wait-for LevelMapUI\nautoplay 1\n", {"--bundles"}), 0) << LogOf(runs);
+}
+
 TEST_F(DamagedFilesDriveTest, AReceiptForGoodsThatAreNotSoldIsKeptAside) {
     const std::string damaged = "com.korvel.bingovelmor.2000kcoinz";
     const std::string receipts = R"({"order-8":"com.korvel.bingovelmor.90gems","order-9":")" + damaged + R"("})";

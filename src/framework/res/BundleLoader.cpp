@@ -96,9 +96,15 @@ BundleLoader::Asset BundleLoader::BundleInfoLoadAsset(const Record& info, const 
     return {instance, nullptr};
 }
 
+std::string BundleLoader::Resolve(const std::string& key) {
+    const std::string name = GetRealAssetPath(key);
+    if (name.empty()) _unreadable.insert(FileNameOf(key));
+    return name;
+}
+
 std::vector<BundleLoader::Asset> BundleLoader::SYNCLoadAsset(const std::string& key, const Names& assetNames,
                                                              AssetType type, const Ref<Object>& refObj) {
-    const std::string name = GetRealAssetPath(key);
+    const std::string name = Resolve(key);
     const Record info = name.empty() ? nullptr : SYNCLoadBunlde(name);
     std::vector<Asset> found;
     for (const std::string& assetName : assetNames) {
@@ -114,13 +120,14 @@ BundleLoader::Record BundleLoader::SYNCLoadBunlde(const std::string& name) {
         SYNCLoadBunlde(dependency);
         Hold(dependency, held);
     }
-    return Admit(name, BundleArchive::Open(AppConst::ResDir() + name), std::move(held));
+    return Read(name, std::move(held));
 }
 
 void BundleLoader::LoadAsset(const std::string& key, Names assetNames, AssetType type,
                              Callback<void(std::vector<Asset>)> action, const Ref<Object>& refObj) {
-    const std::string name = GetRealAssetPath(key);
-    if (name.empty()) return;
+    const std::string name = Resolve(key);
+    // Not made, as a bundle that cannot be read: at once, as from the resource folder.
+    if (name.empty()) return action(std::vector<Asset>(assetNames.size()));
     const bool inFlight = m_LoadRequests.contains(name);
     m_LoadRequests[name].push_back({type, std::move(assetNames), std::move(action), refObj});
     if (!inFlight) StartRoutine(OnLoadAsset(name));
@@ -132,10 +139,15 @@ Routine BundleLoader::OnLoadAsset(std::string name) {
         // By index and by copy, since an answer may add requests.
         for (std::size_t i = 0; i < m_LoadRequests[name].size(); ++i)
             Answer(info, LoadAssetRequest(m_LoadRequests[name][i]));
-    } else {
-        CLoger::LogError("OnLoadAsset--->>>" + name);
+        m_LoadRequests.erase(name);
+        co_return;
     }
+    CLoger::LogError("OnLoadAsset--->>>" + name);
+    // Each is answered with nothing. Those that the answers make start a new read, so a bundle mended meanwhile is
+    // read, and one that an answer asks for again cannot hold the frame for ever.
+    const std::vector<LoadAssetRequest> waiting = std::move(m_LoadRequests[name]);
     m_LoadRequests.erase(name);
+    for (const LoadAssetRequest& request : waiting) Answer(nullptr, request);
 }
 
 void BundleLoader::Answer(const Record& info, const LoadAssetRequest& request) {
@@ -158,9 +170,9 @@ Routine BundleLoader::OnLoadAssetBundle(std::string name) {
         Hold(dependency, held);
     }
     co_await WaitNextFrame{};
-    const std::string file = AppConst::ResDir() + name;
-    if (!Admit(name, BundleArchive::Open(file), std::move(held)))
-        CLoger::LogWarning("OnLoadAsset error--->>>cannot read " + Util::GetFilePathToWWWPath(file));
+    if (!Read(name, std::move(held)))
+        CLoger::LogWarning("OnLoadAsset error--->>>cannot read " +
+                           Util::GetFilePathToWWWPath(AppConst::ResDir() + name));
     _beingRead.erase(name);
 }
 
@@ -182,7 +194,7 @@ Routine BundleLoader::SpecilLoadBundle(std::string name, Action answer) {
     co_await WaitNextFrame{};
     if (!Admit(name, BundleArchive::Open(AppConst::ResDir() + name), {})) {
         co_await WaitNextFrame{};
-        Admit(name, BundleArchive::Open(Util::shippedFilesPath() + name), {});
+        if (!Admit(name, BundleArchive::Open(Util::shippedFilesPath() + name), {})) _unreadable.insert(name);
     }
     answer();
 }
@@ -192,6 +204,12 @@ void BundleLoader::Hold(const std::string& name, Names& held) {
     if (!info) return;
     ++info->referencedCount;
     held.push_back(name);
+}
+
+BundleLoader::Record BundleLoader::Read(const std::string& name, Names held) {
+    const Record info = Admit(name, BundleArchive::Open(AppConst::ResDir() + name), std::move(held));
+    if (!info) _unreadable.insert(name);
+    return info;
 }
 
 BundleLoader::Record BundleLoader::Admit(const std::string& name, const BundleArchivePtr& archive, Names held) {

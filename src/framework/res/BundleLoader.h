@@ -17,7 +17,6 @@ public:
     static void InstallShippedBundles();
     static std::string BundleKey(const std::string& abName);
 
-    /// Never answers when the manifest's bundle cannot be loaded.
     void Initialize(const std::string& manifestName, Action initOK);
     /// The name for a key; empty, after a logged error, when the manifest has none.
     std::string GetRealAssetPath(const std::string& key) const;
@@ -26,7 +25,8 @@ public:
     /// Only those that were found.
     std::vector<Asset> SYNCLoadAsset(const std::string& key, const Names& assetNames, AssetType type,
                                      const Ref<Object>& refObj = {});
-    /// One entry a name. A bundle that cannot be loaded gives no answer.
+    /// One entry a name, each empty when the bundle cannot be found or read. Answers once, in a later frame, or at once
+    /// when the manifest does not list the bundle.
     void LoadAsset(const std::string& key, Names assetNames, AssetType type, Callback<void(std::vector<Asset>)> action,
                    const Ref<Object>& refObj = {});
     /// Needs no manifest, loads no dependencies, falls back on the shipped files, and always answers.
@@ -35,6 +35,9 @@ public:
 
     void UnloadUnUseAssetBundle(bool isThorough);
     void SetAssetBundlePermanent(const std::string& key, bool isPermanent);
+
+    /// The bundles that were asked for in vain: missing, damaged, or not in the manifest.
+    const std::set<std::string>& Unreadable() const { return _unreadable; }
 
 private:
     struct LoadAssetRequest {
@@ -47,10 +50,14 @@ private:
 
     static Asset BundleInfoLoadAsset(const Record& info, const std::string& assetName, AssetType type,
                                      const Ref<Object>& refObj);
+    /// As `GetRealAssetPath`, noting a key that the manifest does not know.
+    std::string Resolve(const std::string& key);
     std::string FindInManifest(const std::string& fileName) const;
     Names DependenciesOf(const std::string& name) const;
 
     Record SYNCLoadBunlde(const std::string& name);
+    /// From the resource folder, with the counts taken for its dependencies.
+    Record Read(const std::string& name, Names held);
     Routine OnLoadAsset(std::string name);
     Routine OnLoadAssetBundle(std::string name);
     Routine SpecilLoadBundle(std::string name, Action answer);
@@ -71,6 +78,7 @@ private:
     std::map<std::string, Record> m_LoadedAssetBundles;
     std::map<std::string, std::vector<LoadAssetRequest>> m_LoadRequests;
     std::set<std::string> _beingRead;
+    std::set<std::string> _unreadable;
 };
 
 }  // namespace velmor

@@ -26,9 +26,8 @@ public:
     template <class T>
     Loaded<T> LoadAsset(const std::string& abName, const std::string& assetName, const Ref<Object>& refObj = {});
 
-    /// From the resource folder these answer exactly once, before they return; an empty name answers with nothing,
-    /// so that a caller never waits for ever. A bundle that cannot be found or read gives no answer; only the special
-    /// load always answers.
+    /// These answer exactly once, so that a caller never waits for ever: from the resource folder before they return,
+    /// from a bundle in a later frame. What cannot be found or read, an empty name included, answers with nothing.
     template <class T>
     void LoadAsset(const GameAssetPtr& asset, Answer<T> func, const Ref<Object>& refObj = {}) {
         asset ? LoadAsset<T>(asset->abName, asset->assetName, std::move(func), refObj) : func(nullptr);

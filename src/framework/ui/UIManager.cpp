@@ -4,6 +4,7 @@
 #include "framework/Util.h"
 #include "framework/res/ResourceManager.h"
 #include "framework/ui/NodeExtention.h"
+#include "framework/ui/ScreenLayers.h"
 #include "framework/ui/StageFrame.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/input/Input.h"
@@ -21,16 +22,6 @@ Ref<Camera> CameraNamed(std::string_view name) {
     }
     return {};
 }
-
-/// On a screen whose close has begun.
-class LettingTapsThrough : public Component {
-public:
-    static constexpr bool BuiltInPart = true;  // not a script: see `ComponentType::builtIn`
-
-    void ModifyDrawState(DrawState& state) const override { state.catchesPointer &= !letsThrough; }
-
-    bool letsThrough = true;
-};
 
 const UIGameAsset* AsScreenAddress(const GameAssetPtr& asset) {
     return dynamic_cast<const UIGameAsset*>(asset.get());
@@ -55,6 +46,10 @@ void TellClosed(const std::vector<Action>& told) {
 UIManager::UIItemPtr UIManager::UIItem::Clone(const UIItem& other) {
     const auto copy = std::make_shared<UIItem>(other);
     copy->isLoadingAsset = false;
+    copy->state = ScreenState::Closed;
+    copy->closing.reset();
+    copy->whenClosed.clear();
+    copy->waitingToOpen.clear();
     return copy;
 }
 
@@ -77,40 +72,52 @@ Ref<Camera> UIManager::UI3DCamera() {
 
 void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent,
                        bool isSpecilUI, Action onNotMade) {
+    const std::vector<UIItemPtr> inFront = EndCloseToReopen(asset);
     const auto show = [=, this](UIItemPtr item) {
         if (!item) return onNotMade();
         item->type = type;
         item->onCreate = callback;
         item->parent = parent;
-        ShowUI(item);
+        Show(item, inFront);
     };
-    // One on its way out goes now: shown again, it would still vanish when its close came.
-    if (const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset)); item && item->closing)
-        FinishClosing(asset, item->instance);
+    // The cache would drop a request made while the template loads.
+    if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset)
+        return loading->waitingToOpen.push_back({this, show});
+    // The entry that a load in flight answers for, which the cache forgets when the load fails.
+    const auto entry = std::make_shared<UIItemPtr>();
+    const auto shown = [show, entry](UIItemPtr item) {
+        const UIItemPtr loaded = item ? item : *entry;
+        std::vector<Callback<void(UIItemPtr)>> waiting;
+        if (loaded) waiting = std::exchange(loaded->waitingToOpen, {});
+        show(item);
+        for (const auto& next : waiting) Guarded([&] { next(item); });
+    };
     // A faulty template throws; to the opener it is as missing.
-    if (!Guarded([&] { LoadTemplateItem<UIItem>(asset, {this, show}, isSpecilUI); })) onNotMade();
+    const auto load = [&] {
+        LoadTemplateItem<UIItem>(asset, {this, shown}, isSpecilUI);
+        if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset) *entry = loading;
+    };
+    if (!Guarded(load)) onNotMade();
 }
 
 void UIManager::OpenUIThen(const GameAssetPtr& asset, OpenCallback callback, Action onClosed) {
-    const auto waiting = std::make_shared<Action>(std::move(onClosed));
-    const Action once = [waiting] { std::exchange(*waiting, {})(); };
-    const auto shown = [this, asset, callback, once](Ref<Node> screen) {
-        if (const UIItemPtr item = FindOpen(asset, screen)) item->whenClosed.push_back(once);
-        if (!Guarded([&] { callback(screen); })) return CloseUnmade(asset, screen);
-        // The start hooks run later in this frame, or early in the next.
-        SchudleManger::I().NextFrame({this, [this, asset, screen] { CloseIfStartFailed(asset, screen); }});
-    };
-    OpenUI(asset, nullptr, {this, shown}, {}, false, once);
+    OpenAnswering(asset, std::move(callback), std::move(onClosed), true);
 }
 
 void UIManager::OpenUIOrElse(const GameAssetPtr& asset, OpenCallback callback, Action onNotMade) {
-    const auto waiting = std::make_shared<Action>(std::move(onNotMade));
+    OpenAnswering(asset, std::move(callback), std::move(onNotMade), false);
+}
+
+void UIManager::OpenAnswering(const GameAssetPtr& asset, OpenCallback callback, Action answer, bool untilClosed) {
+    const auto waiting = std::make_shared<Action>(std::move(answer));
     const Action once = [waiting] { std::exchange(*waiting, {})(); };
-    const auto shown = [this, asset, callback, once](Ref<Node> screen) {
+    const auto shown = [this, asset, callback, once, untilClosed](Ref<Node> screen) {
+        if (const UIItemPtr item = FindOpen(asset, screen); item && untilClosed) item->whenClosed.push_back(once);
         if (!Guarded([&] { callback(screen); })) {
             CloseUnmade(asset, screen);
             return once();
         }
+        // The start hooks run later in this frame, or early in the next.
         SchudleManger::I().NextFrame({this, [this, asset, screen, once] {
                                           if (CloseIfStartFailed(asset, screen)) once();
                                       }});
@@ -119,10 +126,11 @@ void UIManager::OpenUIOrElse(const GameAssetPtr& asset, OpenCallback callback, A
 }
 
 Ref<Node> UIManager::OpenUISync(const GameAssetPtr& asset, Ref<Node> parent) {
+    const std::vector<UIItemPtr> inFront = EndCloseToReopen(asset);
     const UIItemPtr item = LoadTemplateItemSync<UIItem>(asset);
     if (!item) return {};
     item->parent = std::move(parent);
-    ShowUI(item);
+    Show(item, inFront);
     return item->instance;
 }
 
@@ -141,19 +149,30 @@ void UIManager::OpenTempUI(const GameAssetPtr& asset, const ComponentType* type,
     LoadTemplate(asset->abName, asset->assetName, {this, show}, isSpecilUI);
 }
 
-void UIManager::ShowUI(const UIItemPtr& item) {
+void UIManager::Show(const UIItemPtr& item, const std::vector<UIItemPtr>& inFront) {
     if (!item || !item->instance) return;
     const Ref<Node> screen = item->instance;
     screen->SetParent(item->parent ? item->parent : UIRoot());
     screen->SetAsLastSibling();
     screen->SetActive(true);
 
-    AddOpenUI(item);
-    LiftAboveOpenWindows(item);
-    UpdateUIRenderIndex(item);
+    item->closing.reset();
+    item->state = ScreenState::Open;
+    item->shownAt = ++_showings;
+    RemoveOpenUI(item);
+    const auto front = std::ranges::find_first_of(_openUiList, inFront);
+    if (front == _openUiList.end()) {
+        _openUiList.push_back(item);
+        UpdateUIRenderIndex(item);
+    } else {
+        if (const Ref<Node> above = (*front)->instance; above && above->Parent() == screen->Parent())
+            screen->SetSiblingIndex(above->SiblingIndex());
+        _openUiList.insert(front, item);
+        UpdateRenderIndexs();
+    }
     UpdateNowMajorUIAndNowUI();
     NodeExtention::SetUIIsOpen(screen, true);
-    LetTapsThrough(screen, false);
+    LetTapsThrough::Set(screen, false);
 
     const auto isOfType = [&](const auto& component) { return item->type->isKind(*component); };
     if (item->type && std::ranges::none_of(screen->Components(), isOfType)) screen->Add(*item->type);
@@ -171,35 +190,21 @@ void UIManager::Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyA
 }
 
 void UIManager::DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb) {
-    const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset));
-    const Ref<Node> screen = item ? item->instance : nullptr;
-    if (!NodeExtention::GetUIIsOpen(screen)) return;
-    NodeExtention::SetUIIsOpen(screen, false);
-    LetTapsThrough(screen);
-    item->closing = {isDestroy, isDestroyAb};
-    NodeExtention::ExecuteWillCloseCallback(screen);
-    SchudleManger::I().Schudle({this, [=, this] { FinishClosing(asset, screen); }}, time);
+    BeginClose(Cached(asset), time, isDestroy, isDestroyAb);
 }
 
 float UIManager::CloseWindow(const GameAssetPtr& window, const Ref<ClipPlayer>& clip, float wait) {
+    const UIItemPtr item = Cached(window);
     const float seconds = wait + (clip ? clip->Length() : 0);
-    if (!NodeExtention::GetUIIsOpen(GetUI(window))) return seconds;
-    DelayColse(window, seconds, true, true);
+    if (!BeginClose(item, seconds, true, true)) {
+        const bool closing = item && item->closing;
+        return closing ? std::max(0.0f, item->closing->endsAt - Time().gameTime) : 0;
+    }
     const auto playBackwards = [clip] {
         if (clip) clip->PlayBackwards();
     };
-    const Action playOut{this, playBackwards};
-    wait > 0 ? SchudleManger::I().Schudle(playOut, wait) : playOut();
+    wait > 0 ? DuringClose(item, wait, playBackwards) : playBackwards();
     return seconds;
-}
-
-void UIManager::LetTapsThrough(const Ref<Node>& screen, bool letThrough) {
-    if (!screen) return;
-    if (const Ref<LettingTapsThrough> closing = screen->Get<LettingTapsThrough>()) {
-        closing->letsThrough = letThrough;
-    } else if (letThrough) {
-        screen->Add<LettingTapsThrough>();
-    }
 }
 
 void UIManager::CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb) {
@@ -218,8 +223,7 @@ void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy
     std::vector<Action> closed;
     const auto close = [this, &closed](UIItemPtr item) {
         TakeWhenClosed(item, closed);
-        RemoveOpenUI(item);
-        MarkClosed(item->instance);
+        LeaveOpen(item);
         return true;
     };
     DestroyAllTemplateItem<UIItem>(except, {this, close}, isDestroy, isDestroyAb);
@@ -230,10 +234,25 @@ void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy
 void UIManager::CloseUI(UIItemPtr item) {
     if (!item) return;
     item->closing.reset();
+    item->state = ScreenState::Closed;
     RemoveOpenUI(item);
     UpdateNowMajorUIAndNowUI();
     UpdateRenderIndexs();
     MarkClosed(item->instance);
+}
+
+void UIManager::LeaveOpen(const UIItemPtr& item) {
+    item->closing.reset();
+    item->state = ScreenState::Closed;
+    RemoveOpenUI(item);
+    MarkClosed(item->instance);
+}
+
+ScreenState UIManager::StateOf(const GameAssetPtr& asset) const {
+    const UIItemPtr item = Cached(asset);
+    if (!item) return ScreenState::Closed;
+    if (item->isLoadingAsset) return ScreenState::Opening;
+    return item->instance ? item->state : ScreenState::Closed;
 }
 
 Ref<Node> UIManager::GetUI(const GameAssetPtr& asset) const {
@@ -298,19 +317,58 @@ UIManager::UIItemPtr UIManager::FindOpen(const GameAssetPtr& asset, const Ref<No
     return found == _openUiList.end() ? nullptr : *found;
 }
 
-void UIManager::FinishClosing(const GameAssetPtr& asset, const Ref<Node>& screen) {
-    const auto item = std::dynamic_pointer_cast<UIItem>(FindItem(asset));
-    if (!item || !item->closing || item->instance != screen) return;
-    const auto [isDestroy, isDestroyAb] = *item->closing;
-    Close(asset, isDestroy, isDestroyAb);
+UIManager::UIItemPtr UIManager::Cached(const GameAssetPtr& asset) const {
+    return std::dynamic_pointer_cast<UIItem>(FindItem(asset));
+}
+
+std::vector<UIManager::UIItemPtr> UIManager::EndCloseToReopen(const GameAssetPtr& asset) {
+    const UIItemPtr item = Cached(asset);
+    if (!item || item->state != ScreenState::Closing) return {};
+    const int before = _showings;
+    EndClose(item);
+    std::vector<UIItemPtr> opened;
+    std::ranges::copy_if(_openUiList, std::back_inserter(opened),
+                         [&](const UIItemPtr& open) { return open->shownAt > before; });
+    return opened;
+}
+
+bool UIManager::BeginClose(const UIItemPtr& item, float seconds, bool isDestroy, bool isDestroyAb) {
+    if (!item || !item->instance || item->state != ScreenState::Open) return false;
+    item->closing = std::make_shared<Closing>(Closing{isDestroy, isDestroyAb, Time().gameTime + seconds});
+    MarkClosing(item);
+    DuringClose(item, seconds, [this, item] { EndClose(item); });
+    return true;
+}
+
+void UIManager::MarkClosing(const UIItemPtr& item) {
+    item->state = ScreenState::Closing;
+    const Ref<Node> screen = item->instance;
+    NodeExtention::SetUIIsOpen(screen, false);
+    LetTapsThrough::Set(screen);
+    NodeExtention::ExecuteWillCloseCallback(screen);
+}
+
+void UIManager::DuringClose(const UIItemPtr& item, float seconds, const std::function<void()>& step) {
+    const std::weak_ptr<Closing> close = item->closing;
+    const auto ifStillClosing = [item, close, step] {
+        if (!close.expired() && item->closing == close.lock()) step();
+    };
+    SchudleManger::I().Schudle({this, ifStillClosing}, seconds);
+}
+
+void UIManager::EndClose(const UIItemPtr& item) {
+    const std::shared_ptr<Closing> close = item->closing;
+    if (!close) return;
+    if (Cached(item->asset) == item) return Close(item->asset, close->isDestroy, close->isDestroyAb);
+    // Its instance went by other means, and the cache has let go of it.
+    std::vector<Action> closed;
+    TakeWhenClosed(item, closed);
+    CloseUI(item);
+    TellClosed(closed);
 }
 
 void UIManager::CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen) {
-    if (NodeExtention::GetUIIsOpen(screen)) {
-        NodeExtention::SetUIIsOpen(screen, false);
-        LetTapsThrough(screen);
-        NodeExtention::ExecuteWillCloseCallback(screen);
-    }
+    if (const UIItemPtr item = FindOpen(asset, screen); item && item->state == ScreenState::Open) MarkClosing(item);
     Close(asset, true, true);
 }
 
@@ -325,29 +383,7 @@ bool UIManager::CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& s
 std::optional<int> UIManager::BaseOf(const UIItemPtr& item) const {
     const auto found = std::ranges::find(_openUiList, item);
     if (found == _openUiList.end()) return std::nullopt;
-    return std::max(static_cast<int>(found - _openUiList.begin()) * RenderIndexGroupCount, item->lowestBase);
-}
-
-void UIManager::LiftAboveOpenWindows(const UIItemPtr& item) const {
-    item->lowestBase = 0;
-    const int base = BaseOf(item).value_or(0);
-    // The overlays that lie beside the screens but are none of them, as the tip layer with the game's dialog, are
-    // drawn above every screen: a screen opens behind them, so that a question asked stays in front until answered.
-    const Ref<Node> root = UIRoot();
-    const std::optional<int> front = FrontWindowOrder([&](const Node& frame) {
-        if (frame.IsInside(*item->instance)) return true;
-        for (const Ref<Node>& child : root->Children()) {
-            if (frame.IsInside(*child))
-                return std::ranges::none_of(_openUiList,
-                                            [&](const UIItemPtr& open) { return open->instance == child; });
-        }
-        return false;
-    });
-    if (!front || *front < base) return;
-    // Above the screen shown before it too, which may have been raised as well.
-    const int below = _openUiList.size() > 1 ? BaseOf(_openUiList.end()[-2]).value_or(0) : 0;
-    item->lowestBase = std::max(*front / RenderIndexGroupCount, below / RenderIndexGroupCount) * RenderIndexGroupCount +
-                       RenderIndexGroupCount;
+    return ScreenLayers::BandBase(static_cast<int>(found - _openUiList.begin()));
 }
 
 void UIManager::DropDeadItems() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "framework/res/TemplateLoader.h"
 
 namespace velmor {
@@ -7,24 +10,40 @@ namespace velmor {
 class Camera;
 class ClipPlayer;
 
-/// Opens, stacks and closes the screens. Each open screen gets a band of sorting orders above those opened earlier.
-/// The destroy flags mean what they do for `TemplateCache`.
+/// Where a screen is in its life. A screen is opening from the request until it is shown (while its template loads),
+/// open from then until its close begins, closing until that close ends, and closed, hidden or destroyed, after.
+/// Only an open one takes input and counts as open for `NodeExtention::GetUIIsOpen`.
+enum class ScreenState { Closed, Opening, Open, Closing };
+
+/// Opens, stacks and closes the screens, and is the one owner of each screen's life: every opening and closing goes
+/// through its states. Each open screen gets a band of sorting orders above those opened earlier
+/// (`ScreenLayer::Screens`). The destroy flags mean what they do for `TemplateCache`.
 class UIManager : public TemplateLoader<UIManager> {
 public:
     using OpenCallback = Callback<void(Ref<Node>)>;
+
+    /// A screen's close under way. It ends once, when its time has run or earlier at another close or an opening of
+    /// the screen; then the steps it scheduled find it void, so that no later close of the screen is cut short.
+    struct Closing {
+        bool isDestroy = true;
+        bool isDestroyAb = true;
+        float endsAt = 0;  // game time
+    };
 
     struct UIItem : TemplateItem {
         static std::shared_ptr<UIItem> Clone(const UIItem& other);
 
         /// Added to an instance that lacks it; may be null.
         const ComponentType* type = nullptr;
-        /// The lowest base the screen may have: that above the windows that stood in front of its band when it was
-        /// shown, such as a prompt of the device's. A screen always opens in front of every window already open.
-        int lowestBase = 0;
+        ScreenState state = ScreenState::Closed;
+        /// While it is closing.
+        std::shared_ptr<Closing> closing;
         /// Those of `OpenUIThen`, which its next close takes and runs once the screen has gone.
         std::vector<Action> whenClosed;
-        /// The destroy flags of the delayed close under way, while one is.
-        std::optional<std::pair<bool, bool>> closing;
+        /// Requests to open it made while its template loaded, answered when it has.
+        std::vector<Callback<void(std::shared_ptr<UIItem>)>> waitingToOpen;
+        /// The count of showings when it was last shown.
+        int shownAt = 0;
     };
     using UIItemPtr = std::shared_ptr<UIItem>;
 
@@ -38,7 +57,9 @@ public:
 
     /// The callback gets the screen's root after its creation hooks and before its start hooks, and not at all when
     /// it cannot be made: then `onNotMade` runs instead, at once when its address is absent or its template missing or
-    /// faulty. A screen that is open already comes to the top, and the callback runs again.
+    /// faulty. A screen that is open already comes to the top, and the callback runs again; one whose template is
+    /// still loading is shown once, and then each callback runs. One that is closing ends its close now, its close
+    /// callbacks running, and opens afresh beneath whatever those callbacks opened.
     void OpenUI(const GameAssetPtr& asset, OpenCallback callback = {}) { OpenUI(asset, nullptr, std::move(callback)); }
     void OpenUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
                 bool isSpecilUI = false, Action onNotMade = {});
@@ -50,27 +71,31 @@ public:
     /// For a screen that the player goes on from: one that cannot be made, as `OpenUIThen` tells it, is closed, and
     /// `onNotMade` runs once, so that the opener can lead the player on elsewhere.
     void OpenUIOrElse(const GameAssetPtr& asset, OpenCallback callback, Action onNotMade);
+    /// As `OpenUI`, with the template loaded now.
     Ref<Node> OpenUISync(const GameAssetPtr& asset, Ref<Node> parent = {});
     /// A further instance, which is not cached.
     void OpenTempUI(const GameAssetPtr& asset, const ComponentType* type, OpenCallback callback, Ref<Node> parent = {},
                     bool isSpecilUI = false);
-    void ShowUI(const UIItemPtr& item);
+    /// One that is closing stays open, with its close called off.
+    void ShowUI(const UIItemPtr& item) { Show(item, {}); }
 
     void Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb);
-    /// Marks the screen closed now, and closes it after `time` seconds. From now on it takes no tap: what it shows as
-    /// it goes lets taps through to what lies beneath. Opened again meanwhile, it closes at once and opens afresh.
+    /// Begins the close of an open screen, which ends after `time` seconds: from now on it counts as closed, its
+    /// will-close callbacks have run, and it takes no tap, what it shows as it goes letting taps through to what lies
+    /// beneath. One that is not open is left alone, and one that is closing keeps the close it has.
     void DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb);
-    /// How a window closes itself: at once it is marked closed and takes no tap, after `wait` seconds its opening
-    /// clip plays backwards, and once the clip has run the window is closed and destroyed. One without the clip goes
-    /// after `wait`; one that is not open is left alone. Gives the seconds until it goes.
+    /// How a window closes itself: its close begins at once, as `DelayColse`'s, after `wait` seconds its opening clip
+    /// plays backwards, and once the clip has run the window is closed and destroyed. One without the clip goes after
+    /// `wait`. Gives the seconds until the window has gone: for one that was closing already, those left of its close,
+    /// which this call leaves as it is; for one that is not open, 0.
     float CloseWindow(const GameAssetPtr& window, const Ref<ClipPlayer>& clip, float wait = 0);
-    /// Nothing of the screen catches the pointer until it is shown again; an overlay that the tip layer hides and
-    /// shows again without the screen manager says when it takes taps again.
-    static void LetTapsThrough(const Ref<Node>& screen, bool letThrough = true);
     void CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, bool isDestroyAb);
     void CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb);
-    /// The close steps alone: the callbacks of `OpenUIThen` wait for the operations above.
+    /// The close steps alone, which end a close under way: the callbacks of `OpenUIThen` wait for the operations above.
     void CloseUI(UIItemPtr item);
+
+    /// Of the cached screen at that address.
+    ScreenState StateOf(const GameAssetPtr& asset) const;
 
     /// Also when it is hidden.
     Ref<Node> GetUI(const GameAssetPtr& asset) const;
@@ -78,7 +103,7 @@ public:
     const std::vector<UIItemPtr>& OpenScreens() const { return _openUiList; }
 
     void UpdateRenderIndexs();
-    /// A base of -1 is that of the item's place in the open list.
+    /// A base of -1 is that of the item's band.
     void UpdateUIRenderIndex(const UIItemPtr& item, int baseIndex = -1);
     void UpdateUIRenderIndex(const Ref<Node>& ui, int baseIndex);
     /// Puts `instance` into the band of the open screen of that address.
@@ -97,17 +122,31 @@ public:
 
 private:
     UIItemPtr FindOpen(const GameAssetPtr& asset, const Ref<Node>& instance) const;
-    /// Ends the delayed close of that instance, unless it has ended already.
-    void FinishClosing(const GameAssetPtr& asset, const Ref<Node>& screen);
+    UIItemPtr Cached(const GameAssetPtr& asset) const;
+    /// Shows it in front of every open screen, or just beneath the first of `inFront` that is open.
+    void Show(const UIItemPtr& item, const std::vector<UIItemPtr>& inFront);
+    /// The screens that ending it opened, which the screen opened afresh stands beneath.
+    std::vector<UIItemPtr> EndCloseToReopen(const GameAssetPtr& asset);
+    /// Gives false, and leaves it as it is, unless it is open.
+    bool BeginClose(const UIItemPtr& item, float seconds, bool isDestroy, bool isDestroyAb);
+    /// It counts as closed from now on.
+    void MarkClosing(const UIItemPtr& item);
+    /// A step of the close under way, after `seconds`, which does nothing once that close has ended.
+    void DuringClose(const UIItemPtr& item, float seconds, const std::function<void()>& step);
+    void EndClose(const UIItemPtr& item);
+    /// Out of the open list and marked closed, its close callbacks run, without re-sorting the others.
+    void LeaveOpen(const UIItemPtr& item);
+    /// The opener's `answer` runs once: when the window cannot be made, and with `untilClosed` also when it has gone.
+    void OpenAnswering(const GameAssetPtr& asset, OpenCallback callback, Action answer, bool untilClosed);
     /// Closes and destroys a window that was left half made, as a delayed close would.
     void CloseUnmade(const GameAssetPtr& asset, const Ref<Node>& screen);
     /// Whether it closed it.
     bool CloseIfStartFailed(const GameAssetPtr& asset, const Ref<Node>& screen);
     std::optional<int> BaseOf(const UIItemPtr& item) const;
-    void LiftAboveOpenWindows(const UIItemPtr& item) const;
     void DropDeadItems();
 
     std::vector<UIItemPtr> _openUiList;  // oldest first
+    int _showings = 0;
 };
 
 }  // namespace velmor

@@ -17,4 +17,22 @@ std::optional<int> FrontWindowOrder(const std::function<bool(const Node& frame)>
     return front;
 }
 
+void LetTapsThrough::Set(const Ref<Node>& window, bool letThrough) {
+    if (!window) return;
+    if (const Ref<LetTapsThrough> part = window->Get<LetTapsThrough>()) {
+        part->letsThrough = letThrough;
+    } else if (letThrough) {
+        window->Add<LetTapsThrough>();
+    }
+}
+
+bool LetTapsThrough::IsSet(const Ref<Node>& window) {
+    const Ref<LetTapsThrough> part = window ? window->Get<LetTapsThrough>() : nullptr;
+    return part && part->letsThrough;
+}
+
+void LetTapsThrough::ModifyDrawState(DrawState& state) const {
+    state.catchesPointer &= !letsThrough;
+}
+
 }  // namespace velmor

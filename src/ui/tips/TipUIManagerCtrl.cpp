@@ -8,6 +8,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/res/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "platform/widgets/WindowFrame.h"
 #include "ui/anim/AnimationExtension.h"
 
 namespace velmor {
@@ -45,7 +46,7 @@ void TipUIManagerCtrl::ShowErrorTimeByType(int type, const std::string& title, c
                                            Action clickYes, Action clickNo, Action clickClose) {
     if (_errorTip->IsActive()) return;
     _errorTip->SetActive(true);
-    UIManager::LetTapsThrough(_errorTip, false);
+    LetTapsThrough::Set(_errorTip, false);
     AnimationExtension::OrderPlay(_dialog.content);
     _dialog.tipInfo->SetText(content);
     _dialog.title->SetText(title);
@@ -72,7 +73,7 @@ void TipUIManagerCtrl::OnClickErrorTipButton(const std::string& eventKey) {
         FunHelper::SafeInvoke(answer);
     };
     if (AppConst::Channel != GameChannel::Amazon) return finish();
-    UIManager::LetTapsThrough(_errorTip);  // answered, it takes no tap as it fades
+    LetTapsThrough::Set(_errorTip);  // answered, it takes no tap as it fades
     AnimationExtension::ReserverPlay(_dialog.content);
     SchudleManger::I().Schudle({this, finish}, 0.5f);
 }

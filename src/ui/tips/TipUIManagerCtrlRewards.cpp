@@ -5,9 +5,9 @@
 #include "framework/NumberExtention.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/NodeExtention.h"
-#include "framework/ui/UIManager.h"
 #include "lobby/QVTopBarCtrl.h"
 #include "platform/anim/Tween.h"
+#include "platform/widgets/WindowFrame.h"
 #include "shared/core/Guard.h"
 #include "ui/TopBarCtrl.h"
 #include "ui/anim/AnimationExtension.h"
@@ -30,7 +30,7 @@ bool TipUIManagerCtrl::ShowRewardTip(const std::string& content, const std::vect
     _popupState = PopupState::Open;
     _shownReward = {content, rewards, std::move(callback), title};
     _rewadTip->SetActive(true);
-    UIManager::LetTapsThrough(_rewadTip, false);
+    LetTapsThrough::Set(_rewadTip, false);
     AnimationExtension::OrderPlay(_popup.content);
     _popup.title->SetText(title);
     _popup.tipText->SetText(content);
@@ -67,7 +67,7 @@ void TipUIManagerCtrl::BuildRewardRows() {
 void TipUIManagerCtrl::ColseRewardTip() {
     if (_popupState != PopupState::Open) return;
     _popupState = PopupState::Closing;
-    UIManager::LetTapsThrough(_rewadTip);  // it takes no tap while its rewards fly and it fades
+    LetTapsThrough::Set(_rewadTip);  // it takes no tap while its rewards fly and it fades
     const Action playOut{this, [this] { AnimationExtension::ReserverPlay(_popup.content); }};
     const Action hide{this, &TipUIManagerCtrl::HideRewardTip};
     if (_popup.toolItems->IsActive() && TopBarCtrl::I()) {

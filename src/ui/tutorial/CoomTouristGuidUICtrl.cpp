@@ -66,7 +66,7 @@ void CoomTouristGuidUICtrl::StoreAsFinished() const {
 
 void CoomTouristGuidUICtrl::CloseAfter(float seconds) const {
     // Its mask lets taps through from now on, and its host hears that it has begun to close.
-    UIManager::I().DelayColse(myToutistUIAsset, seconds, true, true);
+    UIManager::I().CloseWindow(myToutistUIAsset, {}, seconds);
 }
 
 void CoomTouristGuidUICtrl::OlderPlayAnimation(Ref<Node> obj) {

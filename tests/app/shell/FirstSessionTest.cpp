@@ -3,8 +3,12 @@
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoEngine.h"
+#include "framework/ui/NodeExtention.h"
+#include "framework/ui/UIManager.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/WindowFrame.h"
 #include "support/AppTest.h"
 #include "ui/tutorial/GuideHand.h"
 #include "ui/tutorial/TouristGuideManager.h"
@@ -112,6 +116,36 @@ TEST_F(NewPlayer, ChoosesCardsAtOnceAfterTheRulesLesson) {
     Wait(0.1f);
     Tap("BetSelectUI/Content/CardList/Cards4");
     EXPECT_TRUE(Find("Cards4/Select")->IsActive());
+}
+
+// Asked for again as they fade, the rules come back beneath the bet lesson that their close offers.
+TEST_F(NewPlayer, TheRulesAskedForAgainAsTheyFadeStayBeneathTheBetLesson) {
+    StartInLobby(false);
+    for (const char* path : {"7/Content/Yes", "1/Hole", "4/Content/Ok"}) {
+        ASSERT_TRUE(Reach(path));
+        Wait(0.5f);
+        Tap(path);
+    }
+    Wait(0.1f);
+    Tap("BetSelectUI/Content/RulerButton");
+    ASSERT_TRUE(TryFind("2"));
+    ASSERT_TRUE(TryFind("BingoRuler"));
+    const std::string lesson = UIManager::I().NowUI->assetName;
+    EXPECT_EQ(lesson, "2");
+    const auto order = [this](const char* path) { return Find(path)->GetAll<Canvas>().front()->sortingOrder; };
+    EXPECT_GT(order("2"), order("BingoRuler"));
+    Show("rules-beneath-the-lesson");
+}
+
+// From the press on PLAY NOW, the bet lesson takes no tap.
+TEST_F(NewPlayer, TheBetLessonTakesNoTapOnceItsButtonIsPressed) {
+    StartInLobby(false);
+    ASSERT_NO_FATAL_FAILURE(FollowTutorial(3));
+    ASSERT_TRUE(Reach("2/Play"));
+    const Ref<Node> lesson = Find("2");
+    Tap("2/Play");
+    EXPECT_FALSE(NodeExtention::GetUIIsOpen(lesson));
+    EXPECT_TRUE(LetTapsThrough::IsSet(lesson));
 }
 
 /// Each bubble with its host beside it, each lit spot, and each hand, of one tutorial step as it stands; and each

@@ -4,6 +4,7 @@
 
 #include "framework/AppConst.h"
 #include "framework/res/ResourceManager.h"
+#include "framework/ui/UIManager.h"
 #include "support/FrameworkTest.h"
 #include "support/LogRecorder.h"
 
@@ -13,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class BundleLoaderTest : public FrameworkTest {
 protected:
@@ -27,15 +29,19 @@ protected:
         std::ofstream(AppConst::ResDir() + name, std::ios::binary) << std::string(bytes.begin(), bytes.end());
     }
 
-    /// Each bundle holds a template "Box".
-    void Install(const std::map<std::string, std::vector<std::string>>& bundles) {
+    /// A bundle that holds a template "Box".
+    static void WriteBox(const std::string& name) {
         const std::string box = "<Node/>";
+        Write(name + ".bndl", {{""}, {{"Box.xml", Bytes(box.begin(), box.end())}}});
+    }
+
+    void Install(const std::map<std::string, std::vector<std::string>>& bundles) {
         AssetBundleManifest manifest;
         for (const auto& [name, dependencies] : bundles) {
             manifest.bundles[name + ".bndl"];
             for (const std::string& dependency : dependencies)
                 manifest.bundles[name + ".bndl"].push_back(dependency + ".bndl");
-            Write(name + ".bndl", {{""}, {{"Box.xml", Bytes(box.begin(), box.end())}}});
+            WriteBox(name);
         }
         Write(AppConst::AssetDir, {{""}, {{"AssetBundleManifest.manifest", manifest.ToBytes()}}});
         resources.Initialize(AppConst::AssetDir, {});
@@ -99,19 +105,73 @@ TEST_F(BundleLoaderTest, RequestsAreJoinedAndADependencyInFlightIsAwaitedAndCoun
     EXPECT_TRUE(IsLoaded("shared") && IsLoaded("deep"));
 }
 
-TEST_F(BundleLoaderTest, OnlyASpecialLoadAnswersForABundleThatCannotBeRead) {
-    Install({{"cut", {"part"}}, {"part", {}}});
+TEST_F(BundleLoaderTest, EveryLoadAnswersOnceWithNothingWhenItsBundleCannotBeRead) {
+    Install({{"cut", {"part"}}, {"part", {}}, {"gone", {}}});
     std::filesystem::resize_file(AppConst::ResDir() + "cut.bndl", 30);
-    int answers = 0;
-    const ResourceManager::Answer<Node> count = [&](Ref<Node> node) { answers += node ? 100 : 1; };
-    resources.LoadAsset<Node>("Cut", "Box", count);
-    resources.LoadAsset<Node>("No/Such", "Box", count);
-    resources.LoadSpecilAsset<Node>("No/Such", "Box", count);
+    std::filesystem::remove(AppConst::ResDir() + "gone.bndl");
+    std::vector<std::string> answers;
+    const auto ask = [&](const std::string& bundle) {
+        return ResourceManager::Answer<Node>(
+            [&answers, bundle](Ref<Node> node) { answers.push_back(bundle + (node ? " made" : " not made")); });
+    };
+    resources.LoadAsset<Node>("Cut", "Box", ask("cut"));
+    resources.LoadAsset<Node>("Cut", "Box", ask("cut"));
+    resources.LoadAsset<Node>("Gone", "Box", ask("gone"));
+    resources.LoadAsset<Node>("No/Such", "Box", ask("unlisted"));
+    resources.LoadSpecilAsset<Node>("No/Such", "Box", ask("special"));
+    EXPECT_THAT(answers, ElementsAre("unlisted not made"));
     Step(6);
-    EXPECT_EQ(answers, 1);
+    EXPECT_THAT(answers, UnorderedElementsAre("unlisted not made", "cut not made", "cut not made", "gone not made",
+                                              "special not made"));
     EXPECT_FALSE(IsLoaded("part"));
     EXPECT_THAT(log.lines, Contains(HasSubstr("OnLoadAsset--->>>cut.bndl")));
     EXPECT_THAT(log.lines, Contains(HasSubstr("GetRealAssetPath Error:>>no_such.bndl")));
+    EXPECT_THAT(BundleLoader::I().Unreadable(), ElementsAre("cut.bndl", "gone.bndl", "no_such.bndl"));
+
+    // Mended, it is read at the next request.
+    WriteBox("cut");
+    answers.clear();
+    resources.LoadAsset<Node>("Cut", "Box", ask("cut"));
+    Step(6);
+    EXPECT_THAT(answers, ElementsAre("cut made"));
+}
+
+TEST_F(BundleLoaderTest, ADamagedManifestStillEndsTheStartAndLeavesEveryBundleNotMade) {
+    WriteBox("box");
+    std::ofstream(AppConst::ResDir() + AppConst::AssetDir, std::ios::binary) << std::string(64, '\x5a');
+    int started = 0;
+    resources.Initialize(AppConst::AssetDir, [&] { ++started; });
+    Step(2);
+    EXPECT_EQ(started, 1);
+    int answers = 0;
+    resources.LoadAsset<Node>("Box", "Box",
+                              ResourceManager::Answer<Node>([&](Ref<Node> node) { answers += node ? 100 : 1; }));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(BundleLoaderTest, AWindowWhoseBundleCannotBeReadIsNotMadeAndTheNextOpenTriesAgain) {
+    Install({{"ui_window", {}}});
+    std::ofstream(AppConst::ResDir() + "ui_window.bndl", std::ios::binary) << std::string(64, '\x5a');
+    const auto window = std::make_shared<GameAsset>("UI/Window", "Box");
+    UIManager& ui = UIManager::I();
+    int notMade = 0;
+    const UIManager::OpenCallback opened = [](Ref<Node> screen) { screen->SetName("Opened"); };
+    ui.OpenUIOrElse(window, opened, [&] { ++notMade; });
+    Step(6);
+    EXPECT_EQ(notMade, 1);
+    EXPECT_FALSE(ui.GetUI(window) || ui.NowUI);
+
+    int answers = 0;
+    ui.LoadTemplateItem<UIManager::UIItem>(window, [&](UIManager::UIItemPtr item) { answers += item ? 100 : 1; });
+    Step(6);
+    EXPECT_EQ(answers, 1) << "a second failure answers as the first did";
+
+    WriteBox("ui_window");
+    ui.OpenUIOrElse(window, opened, [&] { ++notMade; });
+    Step(6);
+    EXPECT_EQ(notMade, 1);
+    EXPECT_EQ(Require(ui.GetUI(window)).Name(), "Opened");
+    EXPECT_EQ(ui.NowUI, window);
 }
 
 TEST_F(BundleLoaderTest, ASpecialLoadFallsBackOnTheShippedFiles) {
@@ -134,6 +194,23 @@ TEST_F(BundleLoaderTest, OnlyAThoroughUnloadTakesThePicturesAway) {
         EXPECT_FALSE(IsLoaded("commonassets_sprite"));
         EXPECT_EQ(Require(sprite).texture->Pixels().width == 1, thorough);
     }
+}
+
+TEST_F(BundleLoaderTest, AWindowAskedForAgainWhileItsBundleLoadsOpensOnceAndAnswersEachRequest) {
+    Install({{"user", {}}});
+    UIManager& ui = UIManager::I();
+    const auto box = std::make_shared<GameAsset>("User", "Box");
+    std::vector<std::string> answers;
+    const auto note = [&](const char* answer) { return [&answers, answer](Ref<Node>) { answers.push_back(answer); }; };
+    ui.OpenUI(box, note("first"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Opening);
+    ui.OpenUIThen(box, note("second"), [&] { answers.push_back("closed"); });
+    Step(6);
+    EXPECT_THAT(answers, ElementsAre("first", "second"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Open);
+    EXPECT_EQ(ui.OpenScreens().size(), 1u);
+    ui.Close(box, true, true);
+    EXPECT_THAT(answers, ElementsAre("first", "second", "closed"));
 }
 
 }  // namespace

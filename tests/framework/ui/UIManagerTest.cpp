@@ -1,6 +1,7 @@
 #include "framework/ui/UIManager.h"
 
 #include "framework/ui/NodeExtention.h"
+#include "framework/ui/ScreenLayers.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Graphic.h"
 #include "support/FrameworkTest.h"
@@ -104,23 +105,34 @@ TEST_F(UIManagerTest, EachOpenScreenHasABandOfOrders) {
     EXPECT_EQ(added->Get<Canvas>()->sortingOrder, 195);
 }
 
-TEST_F(UIManagerTest, AScreenOpensInFrontOfEveryWindowAlreadyOpenAndKeepsItsPlaceWhenOthersClose) {
+TEST_F(UIManagerTest, AScreenKeepsToItsLayerBehindTheDevicesPromptAndTheTipLayer) {
     ui.OpenUI(map);
     ui.OpenUI(shop);
-    const Ref<Node> prompt = Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
+    // A prompt of the device's stands outside the canvas, above all of the game, as the dialog of the tip layer does
+    // above the screens: a screen opened meanwhile covers neither.
+    Build(R"(<Node><Canvas sortingOrder="32050"/><Node><Image/><WindowFrame/></Node></Node>)");
     ui.OpenUI(popup);
-    EXPECT_THAT(Orders(), ElementsAre(5, 105, 32105));
+    EXPECT_THAT(Orders(), ElementsAre(5, 105, 205));
+    EXPECT_EQ(ScreenLayers::Of(OrderOf(popup)), ScreenLayer::Screens);
     ui.Close(map, true, true);
-    EXPECT_EQ(OrderOf(popup), 32105);
     ui.OpenUI(map);
-    EXPECT_EQ(OrderOf(map), 32205) << "the popup's window is open in front of its band";
+    EXPECT_THAT(Orders(), ElementsAre(205, 5, 105));
+}
 
-    prompt->Destroy();
-    ui.Close(map, true, true);
-    ui.OpenUI(popup);
-    EXPECT_EQ(OrderOf(popup), 105) << "nothing stands in front any more";
-    ui.OpenUI(map);
-    EXPECT_EQ(OrderOf(map), 205) << "a screen's own windows count in its band only";
+TEST_F(UIManagerTest, TheLayersStandInTheirOrderAndTheScreensBandsNeverLeaveTheirs) {
+    const std::vector layers{ScreenLayer::Screens, ScreenLayer::Beside,  ScreenLayer::Loading,
+                             ScreenLayer::Tips,    ScreenLayer::Adverts, ScreenLayer::DevicePrompts};
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const int floor = ScreenLayers::Floor(layers[i]);
+        EXPECT_EQ(ScreenLayers::Of(floor), layers[i]);
+        if (i > 0) {
+            EXPECT_EQ(ScreenLayers::Of(floor - 1), layers[i - 1]);
+        }
+    }
+    EXPECT_EQ(ScreenLayers::BandBase(2), 200);
+    const int last = ScreenLayers::BandBase(1000) + ScreenLayers::BandSize - 1;
+    EXPECT_EQ(ScreenLayers::Of(last), ScreenLayer::Screens);
+    EXPECT_EQ(ScreenLayers::Of(last + 1), ScreenLayer::Beside);
 }
 
 TEST_F(UIManagerTest, AScreenOpensBehindTheWindowOfAnOverlayBesideTheScreensSoThatItsQuestionStaysInFront) {
@@ -165,6 +177,76 @@ TEST_F(UIManagerTest, ADelayedCloseHappensOnceAndReopeningEndsItFirst) {
         EXPECT_TRUE(NodeExtention::GetUIIsOpen(ui.GetUI(shop)));
         ui.Close(shop, true, true);
     }
+}
+
+TEST_F(UIManagerTest, AWindowOpenedAgainWhileItClosesStandsBeneathWhatItsCloseOpened) {
+    for (const bool sync : {false, true}) {
+        ui.OpenUI(map);
+        ui.OpenUI(shop);
+        NodeExtention::AddCloseCallback(ui.GetUI(shop), [this](Ref<Node>) { ui.OpenUI(popup); });
+        ui.DelayColse(shop, 0.5f, true, true);
+        if (sync) {
+            ui.OpenUISync(shop);
+        } else {
+            ui.OpenUI(shop);
+        }
+        EXPECT_EQ(ui.NowUI, popup) << sync;
+        EXPECT_THAT(Orders(), ElementsAre(5, 105, 205)) << sync;
+        EXPECT_LT(ui.GetUI(shop)->SiblingIndex(), ui.GetUI(popup)->SiblingIndex()) << sync;
+        Wait(0.6f);
+        EXPECT_TRUE(NodeExtention::GetUIIsOpen(ui.GetUI(shop))) << sync << ": the old close is over";
+        ui.CloseAll({}, true, true);
+    }
+}
+
+TEST_F(UIManagerTest, ACloseThatEndedEarlyEndsNoLaterCloseAndRunsItsStepsOnce) {
+    // A hidden screen keeps its instance, so the timer of its first close would find the second under way.
+    ui.OpenUI(shop);
+    ui.DelayColse(shop, 0.5f, false, false);
+    Wait(0.2f);
+    ui.OpenUI(shop);
+    ui.DelayColse(shop, 1, false, false);
+    Wait(0.5f);
+    EXPECT_EQ(ui.NowUI, shop) << "the second close has 0.7 s to go";
+    Wait(0.8f);
+    EXPECT_FALSE(ui.NowUI);
+
+    ui.OpenUI(shop);
+    Step();
+    Trace();
+    ui.DelayColse(shop, 0.5f, false, false);
+    ui.CloseAll({}, false, false);
+    Wait(0.6f);
+    EXPECT_EQ(Trace(), "will-close close disable ");
+}
+
+TEST_F(UIManagerTest, CloseWindowTellsTheSecondsUntilTheWindowHasGone) {
+    EXPECT_EQ(ui.CloseWindow(shop, {}, 0.5f), 0) << "it is not open";
+    ui.OpenUI(shop);
+    EXPECT_FLOAT_EQ(ui.CloseWindow(shop, {}, 0.5f), 0.5f);
+    Wait(0.2f);
+    EXPECT_NEAR(ui.CloseWindow(shop, {}, 0.5f), 0.3f, 0.05f) << "a second call leaves the close as it is";
+    Wait(0.4f);
+    EXPECT_FALSE(ui.GetUI(shop));
+    EXPECT_EQ(ui.CloseWindow(shop, {}, 0.5f), 0);
+}
+
+TEST_F(UIManagerTest, EachScreenIsInOneStateAtATime) {
+    const auto state = [this] { return ui.StateOf(shop); };
+    EXPECT_EQ(state(), ScreenState::Closed);
+    ui.OpenUI(shop);
+    EXPECT_EQ(state(), ScreenState::Open);
+    ui.DelayColse(shop, 0.5f, false, false);
+    EXPECT_EQ(state(), ScreenState::Closing);
+    ui.OpenUI(shop);
+    EXPECT_EQ(state(), ScreenState::Open);
+    ui.DelayColse(shop, 0.5f, false, false);
+    Wait(0.6f);
+    EXPECT_EQ(state(), ScreenState::Closed);
+    EXPECT_TRUE(ui.GetUI(shop)) << "hidden";
+    ui.OpenUI(shop);
+    ui.Close(shop, true, true);
+    EXPECT_EQ(state(), ScreenState::Closed);
 }
 
 TEST_F(UIManagerTest, TemporaryScreensStandApartFromTheCache) {

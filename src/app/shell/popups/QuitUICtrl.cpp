@@ -6,46 +6,24 @@
 #include "bingo/screens/BingoKivraContentCtrl.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
-#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "ui/anim/AnimationExtension.h"
 
 namespace velmor {
 
 void QuitUICtrl::OpenUI(Callback<void(bool)> callback) {
-    // Shown again, a closing window would keep its dead buttons and still be destroyed when its close comes.
-    if (const Ref<QuitUICtrl> closing = Window(); closing && closing->IsClosing()) {
-        closing->_askAgain = std::move(callback);
-        return;
-    }
+    // One on its way out ends its close and opens afresh, with live buttons.
     UIManager::I().OpenUI(UITypeDefine::QuitUI,
                           [callback](Ref<Node> window) { window->Get<QuitUICtrl>()->_callback = callback; });
 }
 
 bool QuitUICtrl::IsAsking() {
-    const Ref<QuitUICtrl> window = Window();
-    return window && (!window->IsClosing() || window->_askAgain);
-}
-
-Ref<QuitUICtrl> QuitUICtrl::Window() {
-    const Ref<Node> window = UIManager::I().GetUI(UITypeDefine::QuitUI);
-    return window && window->IsActiveInTree() ? window->Get<QuitUICtrl>() : nullptr;
-}
-
-bool QuitUICtrl::IsClosing() const {
-    return !NodeExtention::GetUIIsOpen(GetNode());
-}
-
-void QuitUICtrl::AskAgainOnceGone() {
-    if (!_askAgain) return;
-    // The next frame, when the screen manager has let go of this window.
-    SchudleManger::I().NextFrame([callback = *std::exchange(_askAgain, std::nullopt)] { OpenUI(callback); });
+    return UIManager::I().StateOf(UITypeDefine::QuitUI) == ScreenState::Open;
 }
 
 void QuitUICtrl::OnCreate() {
     View::OnCreate();
     AnimationExtension::OrderPlay(_content);
-    NodeExtention::AddCloseCallback(GetNode(), {this, [this](Ref<Node>) { AskAgainOnceGone(); }});
 }
 
 void QuitUICtrl::OnStart() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/ViewBinding.h"
 #include "platform/widgets/Button.h"
@@ -27,16 +25,12 @@ class BingoGameMainBase;
 /// the question is up.
 class QuitUICtrl : public QuitUICtrl_Base {
 public:
-    /// While a window is on its way out, the question comes up afresh once it has gone.
+    /// A window on its way out gives way to the question asked afresh; its own answer still comes.
     static void OpenUI(Callback<void(bool quit)> callback);
-    /// Whether the question is up, or will come up again as soon as the window on its way out has gone.
+    /// Whether the question is up and not yet answered.
     static bool IsAsking();
 
 private:
-    static Ref<QuitUICtrl> Window();
-    bool IsClosing() const;
-    void AskAgainOnceGone();
-
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override { ResumeRound(); }
@@ -49,9 +43,8 @@ private:
 
     Child<Text> _question{this, "Content/Question"};
     Callback<void(bool)> _callback;
-    bool _answered = false;                         // the buttons stay live while the window closes
-    Ref<BingoGameMainBase> _pausedRound;            // until staying is chosen or the window goes, however it goes
-    std::optional<Callback<void(bool)>> _askAgain;  // for the window that follows this one
+    bool _answered = false;               // the buttons stay live while the window closes
+    Ref<BingoGameMainBase> _pausedRound;  // until staying is chosen or the window goes, however it goes
 };
 
 }  // namespace velmor

@@ -1,7 +1,6 @@
 #include "bingo/screens/bet/BingoBetGuideUICtrl.h"
 
 #include "framework/SchudleManger.h"
-#include "framework/ui/UIManager.h"
 #include "ui/tutorial/HightLinghtMask.h"
 #include "ui/tutorial/TouristGuideManager.h"
 
@@ -11,6 +10,7 @@ namespace {
 constexpr int Step = 2;
 constexpr int LastPart = 2;
 constexpr float SecondsPerPart = 1.5f;
+constexpr float SecondsToClose = 0.5f;
 
 void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
     for (int i = 0; i < SizeOf(nodes); ++i) At(nodes, i)->SetActive(i == index);
@@ -46,9 +46,10 @@ void BingoBetGuideUICtrl::DealyDoThing() {
 void BingoBetGuideUICtrl::OnClickTouristGuideButton() {
     if (std::exchange(isClicked, true)) return;
     TouristGuideManager::SetTouristGuideState(Step, TouristGuideCode::FinishTorist);
+    // It takes no tap from now on, and what the host opens next stands in front of it.
+    CloseAfter(SecondsToClose);
     if (touristGuideUI) touristGuideUI->EndGuide(Step, this);
     InvokeAll(finishEvent);
-    SchudleManger::I().Schudle([asset = myToutistUIAsset] { UIManager::I().Close(asset, true, true); }, 0.5f);
 }
 
 }  // namespace velmor

@@ -10,6 +10,7 @@
 #include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ui/CameraViewAdjust.h"
+#include "framework/ui/NodeExtention.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/store/IAPDefine.h"
 #include "platform/audio/Audio.h"
@@ -277,6 +278,28 @@ TEST_F(HudTest, BackToTheMapWarnsOfTheBetOnlyWhileTheRoundIsUndecided) {
     EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::LevelMapUI));
     EXPECT_EQ(PlayerGD::r().CoinCount, coins + 100);
     EXPECT_EQ(PlayerGOD::r().PlayBingoTimes, 1);
+}
+
+// The settings stay under the question, the round paused, and close with their clip once it is answered.
+TEST_F(HudTest, TheWayBackToTheMapClosesTheSettingsOnceAnswered) {
+    StartRound(1);
+    for (const char* answer : {"Buttons/No", "Buttons/Yes"}) {
+        Tap("Menu");
+        Wait(1);
+        Tap("GameSetUI/Content/Buttons/Lobby");
+        Wait(0.5f);
+        const Ref<Node> settings = Find("GameSetUI");
+        EXPECT_TRUE(NodeExtention::GetUIIsOpen(settings)) << answer;
+        EXPECT_EQ(State(), BingoGameState::Stop) << answer;
+        Tap(answer);
+        EXPECT_EQ(UIManager::I().StateOf(UITypeDefine::GameSetUI), ScreenState::Closing) << answer;
+        Wait(0.1f);
+        EXPECT_TRUE(settings && settings->IsActiveInTree()) << answer << ": it fades";
+        Wait(0.4f);
+        EXPECT_FALSE(settings) << answer;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !screen; }));
+    EXPECT_TRUE(UIManager::I().GetUI(UITypeDefine::LevelMapUI));
 }
 
 TEST_F(HudTest, TheDotsTurnThePagesOfBigCardsOnly) {
