@@ -3,9 +3,9 @@
 #include "shared/core/Any.h"
 #include "shared/core/Event.h"
 #include "shared/core/Guard.h"
-#include "shared/core/LogSink.h"
 #include "shared/core/RandomSource.h"
 #include "shared/core/WallClock.h"
+#include "support/LogRecorder.h"
 
 namespace velmor {
 namespace {
@@ -116,23 +116,10 @@ TEST(Guard, RecordsWhatItCatches) {
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("index -1")));
 }
 
-/// The lines logged while it lives, each with its place, kept off the terminal.
-struct LoggedLines : Object {
-    LoggedLines() {
-        LogSink::SetEcho(false);
-        LogSink::AddListener({this, [this](const std::string& text, const std::string& place, LogType) {
-                                  lines.push_back(text + " | " + place);
-                              }});
-    }
-    ~LoggedLines() override { LogSink::SetEcho(true); }
-
-    std::vector<std::string> lines;
-};
-
 TEST(Guard, LogsAFaultThatComesAgainOnceAndThenHowOften) {
-    using testing::Contains;
+    using testing::ElementsAre;
     using testing::HasSubstr;
-    const LoggedLines log;
+    const LogRecorder log;
     const auto daub = [](int cell) {
         Guarded([&] {
             if (cell % 2) throw std::runtime_error("the picture is missing");
@@ -142,20 +129,20 @@ TEST(Guard, LogsAFaultThatComesAgainOnceAndThenHowOften) {
     for (int cell = 1; cell <= 7; ++cell) daub(cell);
     EXPECT_THAT(Faults::Take(), testing::SizeIs(7)) << "every one is a fault";
     // Where the guard stands, for a plain throw; where it was thrown, for one through `At`.
-    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("runtime_error: the picture is missing | tests/"),
-                                                HasSubstr("out_of_range: index 5 is outside a list of 2 (thrown in")));
-    EXPECT_THAT(log.lines[0], testing::EndsWith(", where it was caught"));
-    EXPECT_THAT(log.lines[1], testing::Not(HasSubstr("caught")));
+    EXPECT_THAT(log.lines, ElementsAre("std::runtime_error: the picture is missing",
+                                       HasSubstr("out_of_range: index 5 is outside a list of 2 (thrown in")));
+    EXPECT_THAT(log.places, ElementsAre(testing::EndsWith(", where it was caught"), testing::Not(HasSubstr("caught"))));
 
     Faults::LogRepeats();
     EXPECT_THAT(log.lines, testing::SizeIs(4));
-    EXPECT_THAT(log.lines, Contains(HasSubstr("the picture is missing (again, 3 more times) | tests/")));
-    EXPECT_THAT(log.lines, Contains(HasSubstr(") (again, 2 more times) | tests/")));
+    EXPECT_THAT(log.lines, testing::Contains("std::runtime_error: the picture is missing (again, 3 more times)"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith(") (again, 2 more times)")));
     daub(9);
     Faults::LogRepeats();
     Faults::LogRepeats();
     EXPECT_THAT(log.lines, testing::SizeIs(5)) << "nothing came again since the last count";
     EXPECT_THAT(log.lines.back(), HasSubstr("(again, 1 more time)"));
+    EXPECT_EQ(log.places.back(), log.places.front());
     Faults::Take();
 }
 
