@@ -1,5 +1,4 @@
 #include "app/shell/Game.h"
-#include "shared/core/Errors.h"
 
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include "app/shell/StartMain.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
+#include "shared/core/Errors.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 
