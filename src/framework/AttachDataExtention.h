@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/scene/Node.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -73,6 +73,7 @@ void CLoger::ApplicationLog(const std::string& condition, const std::string& sta
 }
 
 void CLoger::WriteLogToFile() {
+    Faults::LogRepeats();
     std::unique_lock lock(_cacheMutex);
     const std::string lines = std::exchange(_logToFileLogCache, {});
     lock.unlock();

@@ -1,5 +1,4 @@
 #include "framework/Util.h"
-#include "shared/core/Errors.h"
 
 #include <fstream>
 #include <random>
@@ -9,6 +8,7 @@
 #include "platform/assets/AssetSource.h"
 #include "platform/device/DeviceInfo.h"
 #include "shared/collections/Convert.h"
+#include "shared/core/Errors.h"
 #include "shared/core/RestartHooks.h"
 #include "shared/io/EncryptHelper.h"
 #include "shared/text/StringHelper.h"

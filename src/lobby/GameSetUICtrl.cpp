@@ -37,7 +37,7 @@ void ShowSupportTip(const std::string& text) {
 void GameSetUICtrl::Show(UIShowPos pos, Action callBack) {
     UIManager::I().OpenUIThen(
         UITypeDefine::GameSetUI, [pos](Ref<Node> window) { window->Get<GameSetUICtrl>()->uiType = pos; }, callBack);
-    PlayerGOD::r().AddOpration(OprationKey::ClickSet);
+    PlayerGOD::w().AddOpration(OprationKey::ClickSet);
 }
 
 void GameSetUICtrl::AniClose(Action callBack) {

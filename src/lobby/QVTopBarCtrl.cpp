@@ -83,7 +83,7 @@ void QVTopBarCtrl::OnStart() {
     UpdateUI();
     _headPicCtrl->SetClickHeadButton([](Ref<PlayerHeadPicCtrl>) {
         UIManager::I().OpenUI(UITypeDefine::ProfileUI);
-        PlayerGOD::r().AddOpration(OprationKey::Profile);
+        PlayerGOD::w().AddOpration(OprationKey::Profile);
     });
 }
 
@@ -110,22 +110,22 @@ void QVTopBarCtrl::ShowVip(int vipLevel) {
 
 void QVTopBarCtrl::OnCoinClick() {
     GameChargeUICtrl::Show(GameChargeUICtrl::CoinType);
-    PlayerGOD::r().AddOpration(OprationKey::IAPCoin);
+    PlayerGOD::w().AddOpration(OprationKey::IAPCoin);
 }
 
 void QVTopBarCtrl::OnDiamondClick() {
     GameChargeUICtrl::Show(GameChargeUICtrl::DiamonType);
-    PlayerGOD::r().AddOpration(OprationKey::IAPDiamon);
+    PlayerGOD::w().AddOpration(OprationKey::IAPDiamon);
 }
 
 void QVTopBarCtrl::OnPowerClick() {
     GameChargeUICtrl::Show(GameChargeUICtrl::PowerType);
-    PlayerGOD::r().AddOpration(OprationKey::IAPPower);
+    PlayerGOD::w().AddOpration(OprationKey::IAPPower);
 }
 
 void QVTopBarCtrl::OnVipButtonClick() {
     UIManager::I().OpenUI(UITypeDefine::GameVipUI);
-    PlayerGOD::r().AddOpration(OprationKey::Vip);
+    PlayerGOD::w().AddOpration(OprationKey::Vip);
 }
 
 }  // namespace velmor

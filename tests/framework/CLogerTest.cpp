@@ -57,6 +57,21 @@ TEST_F(CLogerTest, LinesReachTheFileEveryTwoSecondsEvenAfterAFailedAppend) {
     EXPECT_THAT(Util::GetFileText(CLoger::logFilePath()), testing::MatchesRegex("[-0-9 :]*\\|Assert\\|kept\n"));
 }
 
+TEST_F(CLogerTest, AFaultThatComesAgainIsWrittenOnceAndThenHowOftenWithTheNextAppend) {
+    WallClock::Set(DateTime(2024, 7, 20).Ticks());
+    const std::string now = DateTime::Now().ToString("yy-MM-dd HH:mm:ss");
+    CLoger::I().Init(true, LogLevel::Exception);
+    for (int daub = 0; daub < 3; ++daub) Guarded([] { throw std::runtime_error("no picture"); });
+    Wait(2.2f);
+    const std::string text = Util::GetFileText(CLoger::logFilePath());
+    EXPECT_THAT(text, testing::StartsWith(now + "|Exception|std::runtime_error: no picture \r\n  StackTrace:-->"
+                                                "tests/framework/CLogerTest.cpp:"));
+    EXPECT_THAT(text, testing::HasSubstr(", where it was caught\n"));
+    EXPECT_THAT(text, testing::HasSubstr("|Exception|std::runtime_error: no picture (again, 2 more times) \r\n"));
+    EXPECT_EQ(std::ranges::count(text, '|'), 4) << "two lines";
+    Faults::Take();
+}
+
 TEST_F(CLogerTest, OnlyAFileOverFiveMebibytesIsEmptied) {
     CLoger::I().Init(false, LogLevel::Log);
     EXPECT_FALSE(fs::exists(CLoger::LogFolder()));

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "shared/core/Bytes.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 
@@ -22,9 +23,11 @@ inline void FuzzExpect(bool holds, const std::string& promise) {
     if (!holds) throw FuzzFailure(promise);
 }
 
-/// For readers whose documented error is a plain `std::runtime_error`, where subclasses mean something else.
+/// For readers whose documented error is a plain `std::runtime_error`, where subclasses mean something else. One
+/// thrown through `Throw<std::runtime_error>` is plain too: it only carries the place it was thrown from.
 inline void RethrowUnlessPlain(const std::runtime_error& error) {
-    if (typeid(error) != typeid(std::runtime_error)) throw;
+    const ThrowPlace* place = ThrowPlaceOf(error);
+    if ((place ? place->Kind() : typeid(error)) != typeid(std::runtime_error)) throw;
 }
 
 inline ByteView FuzzInput(const std::uint8_t* data, std::size_t size) {

@@ -20,9 +20,13 @@ public:
     }
 
     std::vector<std::string> lines;
+    std::vector<std::string> places;  // where each line says it comes from, when it says
 
 private:
-    void Record(const std::string& text, const std::string&, LogType) { lines.push_back(text); }
+    void Record(const std::string& text, const std::string& place, LogType) {
+        lines.push_back(text);
+        places.push_back(place);
+    }
 };
 
 }  // namespace velmor

@@ -1,7 +1,7 @@
 #include "app/defines/PowerRules.h"
-#include "shared/core/Errors.h"
 
 #include "app/defines/PowerGroups.h"
+#include "shared/core/Errors.h"
 #include "shared/math/RandomHelper.h"
 
 namespace velmor {

@@ -36,21 +36,25 @@ AmountChange ChangeCurrency(const Currency& currency, std::int64_t count, float 
     return {old, old + count};
 }
 
-ToolsItemOf<ItemType>* FindStock(ItemType type) {
-    auto& stock = PlayerGD::r().PowerData;
-    if (!stock) return nullptr;
-    const auto entry = std::ranges::find(*stock, type, &ToolsItemOf<ItemType>::Type);
-    return entry == stock->end() ? nullptr : &*entry;
+template <class Record>
+auto* FindStock(Record& record, ItemType type) {
+    decltype(&*record.PowerData->begin()) found = nullptr;
+    if (record.PowerData) {
+        const auto entry = std::ranges::find(*record.PowerData, type, &ToolsItemOf<ItemType>::Type);
+        if (entry != record.PowerData->end()) found = &*entry;
+    }
+    return found;
 }
 
 /// False when the change is refused.
 bool ChangeStock(const ToolsItem& item) {
     const ItemType type = item.To<ItemType>()->A;
     if (!CanAdd(PDM::GetPowerCount(type), item.Count)) return false;
-    if (auto* entry = FindStock(type)) {
+    PlayerGD& record = PlayerGD::w();
+    if (auto* entry = FindStock(record, type)) {
         entry->Count += item.Count;
     } else {
-        auto& stock = PlayerGD::r().PowerData;
+        auto& stock = record.PowerData;
         if (!stock) stock.emplace();
         stock->emplace_back(type, item.Count);
     }
@@ -58,7 +62,6 @@ bool ChangeStock(const ToolsItem& item) {
 }
 
 AmountChange CommitStock(int before, bool announce) {
-    PlayerGD::Save(false);
     const int after = PlayerGD::r().GetPowerCount();
     if (announce) MessageManger::SendMessage(ProjectMessage::PowerDataChange, AmountChange(before, after));
     return {before, after};
@@ -90,7 +93,7 @@ AmountChange PDM::ChangePower(const std::vector<ToolsItem>& items, bool isBroadc
 }
 
 int PDM::GetPowerCount(ItemType type) {
-    const auto* entry = FindStock(type);
+    const auto* entry = FindStock(PlayerGD::r(), type);
     return entry ? entry->Count : 0;
 }
 

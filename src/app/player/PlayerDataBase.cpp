@@ -12,15 +12,20 @@
 namespace velmor {
 
 template <class T>
-T& PlayerDataBase<T>::r() {
-    return TheSlot().isRead ? *TheSlot().instance : T::Create();
+const T& PlayerDataBase<T>::r() {
+    return Instance();
 }
 
 template <class T>
 T& PlayerDataBase<T>::w() {
-    T& record = r();
+    T& record = Instance();
     Save(false);
     return record;
+}
+
+template <class T>
+T& PlayerDataBase<T>::Instance() {
+    return TheSlot().isRead ? *TheSlot().instance : T::Create();
 }
 
 template <class T>

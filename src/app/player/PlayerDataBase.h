@@ -8,18 +8,17 @@
 namespace velmor {
 
 /// Base of the player's records. Each is read from the account store on first use and stored there as JSON. Read
-/// through `r()`, change through `w()`.
+/// through `r()`, which gives no way to change it; change through `w()`, which has the change saved.
 ///
 /// The instance lives as long as the program: a record that is read again, as after an account switch, is read into
-/// it. So a reference that is kept never dangles; it shows the record as last read, and changes made through it reach
-/// the store only with a later `w()`.
+/// it. So a reference that is kept never dangles; it shows the record as last read.
 ///
 /// A record `T` supplies its `Key`, and may hide `Create` and override `InnerSave`.
 template <class T>
 class PlayerDataBase {
 public:
-    static T& r();
-    /// Also has the record saved in the next frame, with whatever is changed until then.
+    static const T& r();
+    /// The record to change: it is saved in the next frame, with whatever is changed until then.
     static T& w();
 
     /// Does nothing while the record is not read. With `immediately`, the account's file is written as well.
@@ -44,6 +43,7 @@ private:
         bool isRead = false;
     };
 
+    static T& Instance();
     static T& Fill(T contents);
     static Slot& TheSlot();
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <fmt/core.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/StoredValue.h"
+#include "shared/core/Errors.h"
 #include "shared/json/JsonHelper.h"
 
 namespace velmor {
@@ -86,7 +85,7 @@ private:
     static T DecodeWhole(const std::string& text) {
         const Any json = JsonText::Parse(text);
         if constexpr (StoredTable<T>) {
-            if (!json.HasValue()) throw JsonError("no table is stored");
+            if (!json.HasValue()) Throw<JsonError>("no table is stored");
         }
         if constexpr (DescribedRecord<T>) {
             if (!json.HasValue()) Throw<JsonError>("no record is stored");

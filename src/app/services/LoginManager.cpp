@@ -104,8 +104,8 @@ void LoginManager::DoSampleFBLogin(int, const AnyMap&) {
 void LoginManager::DoGustLogin(LoginCallback callback) {
     loginCallback = std::move(callback);
     const std::string uniqueId = SDKManager::I().GetMacAddr();
-    if (PlayerData::r().Name.empty()) PlayerData::r().Name = UserManager::RandomName();
-    if (PlayerData::r().HeadPic.empty()) PlayerData::r().HeadPic = UserManager::RandomHeadPic();
+    if (PlayerData::r().Name.empty()) PlayerData::w().Name = UserManager::RandomName();
+    if (PlayerData::r().HeadPic.empty()) PlayerData::w().HeadPic = UserManager::RandomHeadPic();
     ConnectThen({this, [this, uniqueId] {
                      const PlayerData& player = PlayerData::r();
                      if (!player.GameId.empty())
@@ -155,7 +155,7 @@ void LoginManager::OnReciveLoginMessage(int, const std::string& text) {
 #pragma GCC diagnostic pop
 
 void LoginManager::DoOtherInit() {
-    DateTime& time = PlayerGD::r().InstallTime;
+    DateTime& time = PlayerGD::w().InstallTime;
     time =
         DateTime(time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second(), DateTimeKind::Utc);
     LoginSaveInfo::Save();

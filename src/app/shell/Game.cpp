@@ -1,5 +1,4 @@
 #include "app/shell/Game.h"
-#include "shared/core/Errors.h"
 
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/FolderLock.h"
+#include "shared/core/Errors.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 #include "shared/text/StringHelper.h"

@@ -1,5 +1,4 @@
 #include "bingo/engine/QVPCD.h"
-#include "shared/core/Errors.h"
 
 #include <limits>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoEngine.h"
 #include "framework/MessageManger.h"
+#include "shared/core/Errors.h"
 #include "shared/tables/GameVipConfig.h"
 #include "shared/tables/PlayerLevelConfig.h"
 #include "shared/tables/TableDataMannager.h"

@@ -1,7 +1,7 @@
 #include "framework/net/MsgPackerBase.h"
-#include "shared/core/Errors.h"
 
 #include "framework/storage/ByteBuffer.h"
+#include "shared/core/Errors.h"
 #include "shared/io/CompressHelper.h"
 
 namespace velmor {

@@ -1,8 +1,9 @@
 #include "framework/storage/ByteBuffer.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <bit>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -1,10 +1,10 @@
 #include "framework/storage/CanSaveEventManager.h"
-#include "shared/core/Errors.h"
 
 #include "framework/SchudleManger.h"
 #include "framework/storage/AccountDataManager.h"
 #include "framework/storage/StoredValue.h"
 #include "shared/collections/CollectionsHelper.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/storage/RecordBase.h"
-#include "shared/core/Errors.h"
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include "kits/slots/SpinResult.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <array>
 #include <cmath>
 
 #include "framework/MessageManger.h"
 #include "kits/slots/SGMEvent.h"
 #include "kits/slots/SlotsMachine.h"
+#include "shared/core/Errors.h"
 #include "shared/tables/ExcelReaderExtention.h"
 #include "shared/tasks/TaskQuence.h"
 

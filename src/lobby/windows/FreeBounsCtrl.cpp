@@ -101,7 +101,7 @@ void FreeBounsCtrl::OnDestroy() {
 
 void FreeBounsCtrl::OnCollectClick() {
     IsCollectButton ? Collect() : ListChargeUICtrl::Show({});
-    PlayerGOD::r().AddOpration(OprationKey::HourBounds);
+    PlayerGOD::w().AddOpration(OprationKey::HourBounds);
 }
 
 void FreeBounsCtrl::OnOnCollectedFreeBouns() {

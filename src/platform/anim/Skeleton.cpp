@@ -1,7 +1,7 @@
 #include "platform/anim/Skeleton.h"
-#include "shared/core/Errors.h"
 
 #include "platform/scene/Scene.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

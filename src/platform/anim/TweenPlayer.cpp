@@ -1,7 +1,7 @@
 #include "platform/anim/TweenPlayer.h"
-#include "shared/core/Errors.h"
 
 #include "platform/scene/Scene.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -1,5 +1,4 @@
 #include "platform/device/DesktopClasses.h"
-#include "shared/core/Errors.h"
 
 #include <random>
 
@@ -9,6 +8,7 @@
 #include "platform/device/SafeFile.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
+#include "shared/core/Errors.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RestartHooks.h"
 

@@ -1,10 +1,10 @@
 #include "platform/device/DeviceBridge.h"
-#include "shared/core/Errors.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/scene/Scene.h"
+#include "shared/core/Errors.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RestartHooks.h"
 

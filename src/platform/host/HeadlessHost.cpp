@@ -1,5 +1,4 @@
 #include "platform/host/HeadlessHost.h"
-#include "shared/core/Errors.h"
 
 #include <fmt/core.h>
 
@@ -8,6 +7,7 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Text.h"
+#include "shared/core/Errors.h"
 #include "shared/core/WallClock.h"
 
 namespace velmor {

@@ -1,9 +1,9 @@
 #include "platform/host/WindowRenderer.h"
-#include "shared/core/Errors.h"
 
 #include <SDL.h>
 
 #include "platform/render/SoftwareRenderer.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 namespace {

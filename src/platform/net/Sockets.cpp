@@ -1,5 +1,4 @@
 #include "platform/net/Sockets.h"
-#include "shared/core/Errors.h"
 
 #include <utility>
 // Asio needs <utility> first.
@@ -11,6 +10,8 @@
 #include <deque>
 #include <future>
 #include <thread>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/render/Bitmap.h"
-#include "shared/core/Errors.h"
 
 #include <SDL_image.h>
 
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/host/CHandle.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 namespace {

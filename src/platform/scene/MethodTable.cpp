@@ -1,9 +1,9 @@
 #include "platform/scene/MethodTable.h"
-#include "shared/core/Errors.h"
 
 #include <fmt/core.h>
 
 #include "platform/scene/Node.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

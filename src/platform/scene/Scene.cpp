@@ -1,8 +1,8 @@
 #include "platform/scene/Scene.h"
-#include "shared/core/Errors.h"
 
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
+#include "shared/core/Errors.h"
 #include "shared/core/Guard.h"
 
 namespace velmor {

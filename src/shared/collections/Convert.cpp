@@ -1,9 +1,9 @@
 #include "shared/collections/Convert.h"
-#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <utility>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

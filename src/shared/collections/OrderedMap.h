@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <algorithm>
 #include <list>
 #include <stdexcept>
 #include <utility>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -1,4 +1,5 @@
 #include "shared/core/Any.h"
+
 #include "shared/core/Errors.h"
 
 namespace velmor {

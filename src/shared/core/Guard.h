@@ -15,8 +15,11 @@ public:
     static void Record(const std::exception& error);
     static void Record(std::string description);
 
-    /// Records the exception and writes it to the log.
+    /// Records the exception and writes it to the log, with the place that threw it when it carries one and the
+    /// guard's otherwise. One that comes again from the same place is recorded but only counted for the log.
     static void Report(const std::exception& error, SourcePlace where = SourcePlace::current());
+    /// Writes one line for each fault that came again since the last call, with how often.
+    static void LogRepeats();
 
     /// The faults since the last call, oldest first. Only the first hundred are kept.
     static std::vector<std::string> Take();

@@ -1,7 +1,8 @@
 #include "shared/data/DataContanerBase.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

@@ -1,9 +1,9 @@
 #include "shared/io/ByteReader.h"
-#include "shared/core/Errors.h"
 
 #include <bit>
 #include <cstring>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,5 +1,4 @@
 #include "shared/io/CompressHelper.h"
-#include "shared/core/Errors.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -7,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,10 +1,10 @@
 #include <zip.h>
-#include "shared/core/Errors.h"
 
 #include <array>
 #include <fstream>
 #include <memory>
 
+#include "shared/core/Errors.h"
 #include "shared/io/CompressHelper.h"
 #include "shared/io/FileHelper.h"
 #include "shared/text/StringHelper.h"

@@ -1,9 +1,9 @@
 #include "shared/io/FileHelper.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <fstream>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

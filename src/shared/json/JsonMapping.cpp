@@ -1,7 +1,7 @@
 #include "shared/json/JsonMapping.h"
-#include "shared/core/Errors.h"
 
 #include "shared/collections/Convert.h"
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,9 +1,9 @@
 #include "shared/json/JsonText.h"
-#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 #include "shared/time/DateTime.h"
 

@@ -1,8 +1,8 @@
 #include "shared/math/Decimal.h"
-#include "shared/core/Errors.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

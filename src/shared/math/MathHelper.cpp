@@ -1,9 +1,9 @@
 #include "shared/math/MathHelper.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "shared/core/Errors.h"
 #include "shared/math/Decimal.h"
 
 namespace velmor {

@@ -1,11 +1,11 @@
 #include "shared/net/NetHelper.h"
-#include "shared/core/Errors.h"
 
 #include <netdb.h>
 #include <unistd.h>
 
 #include <memory>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 
 namespace velmor {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "shared/core/Any.h"
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

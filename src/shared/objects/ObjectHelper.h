@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shared/core/Errors.h"
-
 #include <algorithm>
 #include <map>
 #include <optional>
 
+#include "shared/core/Errors.h"
 #include "shared/objects/HandlerTable.h"
 
 namespace velmor {

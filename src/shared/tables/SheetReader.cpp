@@ -1,6 +1,6 @@
 #include "shared/tables/SheetReader.h"
-#include "shared/core/Errors.h"
 
+#include "shared/core/Errors.h"
 #include "shared/tables/ExcelTools.h"
 #include "shared/text/StringHelper.h"
 

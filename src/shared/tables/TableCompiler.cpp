@@ -1,9 +1,9 @@
 #include "shared/tables/TableCompiler.h"
-#include "shared/core/Errors.h"
 
 #include <set>
 
 #include "shared/collections/Convert.h"
+#include "shared/core/Errors.h"
 #include "shared/io/ByteWriter.h"
 #include "shared/json/JsonText.h"
 #include "shared/tables/ExcelTools.h"

@@ -1,8 +1,8 @@
 #include "shared/tables/TypeRegistry.h"
-#include "shared/core/Errors.h"
 
 #include <map>
 
+#include "shared/core/Errors.h"
 #include "shared/tables/BoxConfig.h"
 #include "shared/tables/GameLevelConfig.h"
 #include "shared/tables/GameRuleConfig.h"

@@ -1,5 +1,4 @@
 #include "shared/text/CompositeFormat.h"
-#include "shared/core/Errors.h"
 
 #include <fmt/format.h>
 
@@ -8,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 #include <variant>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 namespace {

@@ -1,10 +1,10 @@
 #include "shared/text/StringHelper.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <charconv>
 #include <utility>
 
+#include "shared/core/Errors.h"
 #include "shared/math/Decimal.h"
 
 namespace velmor {

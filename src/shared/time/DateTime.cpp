@@ -1,11 +1,11 @@
 #include "shared/time/DateTime.h"
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
 
+#include "shared/core/Errors.h"
 #include "shared/core/WallClock.h"
 
 namespace velmor {

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
-#include "shared/core/Errors.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 #include "shared/time/DateTime.h"
 

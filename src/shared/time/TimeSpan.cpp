@@ -1,9 +1,10 @@
 #include "shared/time/TimeSpan.h"
-#include "shared/core/Errors.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "shared/core/Errors.h"
 
 namespace velmor {
 

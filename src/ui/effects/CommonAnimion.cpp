@@ -1,7 +1,7 @@
 #include "ui/effects/CommonAnimion.h"
-#include "shared/core/Errors.h"
 
 #include "framework/ui/SampleTweenVaule.h"
+#include "shared/core/Errors.h"
 #include "shared/text/StringHelper.h"
 #include "ui/anim/AnimationExtension.h"
 

@@ -85,12 +85,12 @@ TEST_F(PlayerRecordsTest, DamagedTextIsKeptAsideEachTime) {
 TEST_F(PlayerRecordsTest, WritesOfOneFrameAreStoredTogetherInTheNext) {
     PlayerGD::w().GameRateSate = 4;
     PlayerGD::w().TouritstGuideData[7] = 1;
-    PlayerGOD::r().AddOpration(OprationKey::Vip);
+    PlayerGOD::w().AddOpration(OprationKey::Vip);
     EXPECT_EQ(Stored("datakey_3"), "");
     Step(2);
     EXPECT_THAT(Stored("datakey_3"),
                 AllOf(HasSubstr(R"("GameRateSate":4)"), HasSubstr(R"({"7":1})"), HasSubstr(R"("Version":3)")));
-    EXPECT_EQ(Stored("datakey_4"), "");
+    EXPECT_THAT(Stored("datakey_4"), HasSubstr(R"("Vip":1)"));
 }
 
 TEST_F(PlayerRecordsTest, AChangeIsOnDiskRightAfterFocusLossOrAForcedWrite) {

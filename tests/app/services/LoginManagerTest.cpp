@@ -70,6 +70,15 @@ TEST_F(LoginManagerTest, AGuestLoginTakesOnlyWhatTheServerSent) {
     EXPECT_EQ(PlayerGD::r().PlayerLevel, 12);
 }
 
+TEST_F(LoginManagerTest, AGuestsNewNameAndPictureAreStoredOnTheirOwn) {
+    login.DoGustLogin(Note());
+    Step(2);
+    const std::string stored = AccountDataManager::GetString(PlayerData::Key).value_or("");
+    EXPECT_THAT(PlayerData::r().Name, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format(R"("Name":"{}")", PlayerData::r().Name)));
+    EXPECT_THAT(stored, testing::HasSubstr(fmt::format(R"("HeadPic":"{}")", PlayerData::r().HeadPic)));
+}
+
 TEST_F(LoginManagerTest, AFailedLoginChangesNothing) {
     const LoopbackPort nobody;
     AppConst::ServerPort = nobody.port;

@@ -24,7 +24,7 @@ TEST_F(PlayerServicesTest, OnlyAPlayerWithoutAnIdIsRegistered) {
     UserManager& users = UserManager::I();
     users.registerCallback = [&](bool ok) { answers.push_back(ok); };
     PlayerData::Clearn();
-    PlayerData::r().GameId = "";
+    PlayerData::w().GameId = "";
     for (const char* reply :
          {R"({"SC":1})", "<html>", R"({"SC":1,"A":{"GameId":"7","Name":"Ann"}})", R"({"SC":1,"A":{"GameId":"8"}})"}) {
         users.OnRegiserCallback(true, reply);

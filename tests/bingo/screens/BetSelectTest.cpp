@@ -9,6 +9,7 @@
 #include "bingo/screens/bet/BetSelectUICtrl.h"
 #include "bingo/screens/bet/BingoKivraRuleUICtrl.h"
 #include "framework/MessageManger.h"
+#include "framework/storage/AccountDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -70,6 +71,18 @@ TEST_F(BetSelectTest, TheChoiceIsShownPaidOnceAndHandedToTheRound) {
     EXPECT_EQ(PlayerGOD::r().LastBetCount, 5);
     EXPECT_TRUE(WaitUntil([] { return IsOpen(UITypeDefine::GameMain); }));
     EXPECT_FALSE(IsOpen(UITypeDefine::BetSelectUI));
+}
+
+TEST_F(BetSelectTest, TheChoiceReachesTheStoreOnItsOwn) {
+    OpenBet();
+    Tap("BetAdd");
+    Tap("Cards4");
+    Wait(0.5f);
+    Tap("PlayNow");
+    Wait(0.1f);
+    const std::string stored = AccountDataManager::GetString(PlayerGOD::Key).value_or("");
+    EXPECT_THAT(stored, testing::AllOf(testing::HasSubstr(R"("LastBetCount":5)"),
+                                       testing::HasSubstr(R"("LastPlayCardCount":4)")));
 }
 
 TEST_F(BetSelectTest, RulesThatCameUpAsPlayNowWasPressedCloseWithTheWindow) {

@@ -5,6 +5,7 @@
 #include "shared/core/Guard.h"
 #include "shared/core/RandomSource.h"
 #include "shared/core/WallClock.h"
+#include "support/LogRecorder.h"
 
 namespace velmor {
 namespace {
@@ -113,6 +114,36 @@ TEST(Any, ReadsObjectsAsAnyOfTheirClasses) {
 TEST(Guard, RecordsWhatItCatches) {
     Guarded([] { At(std::vector{1, 2}, -1); });
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("index -1")));
+}
+
+TEST(Guard, LogsAFaultThatComesAgainOnceAndThenHowOften) {
+    using testing::ElementsAre;
+    using testing::HasSubstr;
+    const LogRecorder log;
+    const auto daub = [](int cell) {
+        Guarded([&] {
+            if (cell % 2) throw std::runtime_error("the picture is missing");
+            At(std::vector{1, 2}, 5);
+        });
+    };
+    for (int cell = 1; cell <= 7; ++cell) daub(cell);
+    EXPECT_THAT(Faults::Take(), testing::SizeIs(7)) << "every one is a fault";
+    // Where the guard stands, for a plain throw; where it was thrown, for one through `At`.
+    EXPECT_THAT(log.lines, ElementsAre("std::runtime_error: the picture is missing",
+                                       HasSubstr("out_of_range: index 5 is outside a list of 2 (thrown in")));
+    EXPECT_THAT(log.places, ElementsAre(testing::EndsWith(", where it was caught"), testing::Not(HasSubstr("caught"))));
+
+    Faults::LogRepeats();
+    EXPECT_THAT(log.lines, testing::SizeIs(4));
+    EXPECT_THAT(log.lines, testing::Contains("std::runtime_error: the picture is missing (again, 3 more times)"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith(") (again, 2 more times)")));
+    daub(9);
+    Faults::LogRepeats();
+    Faults::LogRepeats();
+    EXPECT_THAT(log.lines, testing::SizeIs(5)) << "nothing came again since the last count";
+    EXPECT_THAT(log.lines.back(), HasSubstr("(again, 1 more time)"));
+    EXPECT_EQ(log.places.back(), log.places.front());
+    Faults::Take();
 }
 
 TEST(RandomSource, RepeatsForASeedAndTakesItsDefaultSeedFromTheClock) {

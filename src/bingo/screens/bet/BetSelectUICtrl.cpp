@@ -77,10 +77,10 @@ void BetSelectUICtrl::OnDestroy() {
 }
 
 void BetSelectUICtrl::InitDefaultData() {
-    PlayerGOD& choices = PlayerGOD::r();
+    const PlayerGOD& choices = PlayerGOD::r();
     nowSelectCardCount = std::max(choices.LastPlayCardCount, MinCardCount);
     if (!choices.PlayerIsChangeBet && !std::exchange(isInitDefaultBet, true)) {
-        choices.LastBetCount = At(perCardBetValues, perCardBetValues.size() > 1 ? 1 : 0);
+        PlayerGOD::w().LastBetCount = At(perCardBetValues, perCardBetValues.size() > 1 ? 1 : 0);
     }
     int bet = choices.LastBetCount;
     if (bet == -1) bet = ClosestStep(perCardBetValues, PlayerGD::r().DiamonCount / GemsPerDefaultBet);
@@ -168,8 +168,9 @@ void BetSelectUICtrl::OnPlayNowClick() {
     TipUIManagerCtrl& tips = Require(TipUIManagerCtrl::I());
     _leaving = true;
     PDM::ChangeDiamon(-cost);
-    PlayerGOD::r().LastBetCount = BingoEngine::PerCardBet = nowPerCardBetCount;
-    PlayerGOD::r().LastPlayCardCount = BingoEngine::PanelCount = nowSelectCardCount;
+    PlayerGOD& choices = PlayerGOD::w();
+    choices.LastBetCount = BingoEngine::PerCardBet = nowPerCardBetCount;
+    choices.LastPlayCardCount = BingoEngine::PanelCount = nowSelectCardCount;
     tips.SenceSwapAniShow([window = Ref<BetSelectUICtrl>(this), cost] { EnterRound(window, cost); });
 }
 

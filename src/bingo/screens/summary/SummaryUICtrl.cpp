@@ -173,7 +173,7 @@ void SummaryUICtrl::CheckNewThemeOpen() {
 
 void SummaryUICtrl::PlayNewTheme(int level) {
     if (!BeginLeaving()) return;
-    PlayerGD::r().UnlockLevels.insert(level);
+    PlayerGD::w().UnlockLevels.insert(level);
     PlayerGOD::w().LastIntoLevel = level;
     ClassicBingoEngine::LevelConfig = QVPCD::GetBigLevelConfig(level);
     ClassicBingoEngine::PuzzleDeatil = BingoPuzzleManager::I().GetPuzzleDetail(level);

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/defines/UITypeDefine.h"
 #include "app/player/PDM.h"
 #include "app/player/PlayerGD.h"
@@ -13,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/LevelMapCommonLogic.h"
 #include "support/GameScreenTest.h"
+#include "support/LogRecorder.h"
 
 namespace velmor {
 
@@ -148,6 +151,25 @@ const FailingHook Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"
                              {Hook::Reaction, "Reaction"},   {Hook::Sound, "Sound"},
                              {Hook::Stall, "StalledPicture"}};
 
+/// A fault that comes again in every daub is logged with its type and message once, and its repeats are counted.
+void ExpectLoggedOnceThenCounted(const LogRecorder& log, int times) {
+    Faults::LogRepeats();
+    int logged = 0;
+    int counted = 0;
+    for (const std::string& line : log.lines) {
+        if (line.find("failed") == std::string::npos) continue;
+        std::smatch again;
+        if (std::regex_search(line, again, std::regex(R"(\(again, (\d+) more times?\)$)"))) {
+            counted += std::stoi(again[1]);
+        } else {
+            EXPECT_THAT(line, testing::MatchesRegex("std::runtime_error: hook [0-9]+ failed"));
+            ++logged;
+        }
+    }
+    EXPECT_EQ(logged, times > 0 ? 1 : 0);
+    EXPECT_EQ(logged + counted, times);
+}
+
 class FailingHookTest : public GameScreenTest, public testing::WithParamInterface<std::tuple<Room, FailingHook>> {
 protected:
     FailingHookTest() {
@@ -246,11 +268,13 @@ TEST_P(FailingHookTest, TheRoundGoesOnWithoutItAndTheNextIsClean) {
         Failure::hook = fails;
         Failure::most = hook.most;
         Failure::count = 0;
+        const LogRecorder log;
         PlayRound(failing, fmt::format("{}-{}", room.name, fails == Hook::None ? "next" : hook.second));
         const std::vector<std::string> faults = Faults::Take();
         EXPECT_EQ(SizeOf(faults), fails == Hook::Stall ? 0 : Failure::count);
         for (const std::string& fault : faults) EXPECT_THAT(fault, HasSubstr("failed"));
         EXPECT_EQ(Failure::count > 0, fails != Hook::None);
+        ExpectLoggedOnceThenCounted(log, fails == Hook::Stall ? 0 : Failure::count);
     }
 }
 
