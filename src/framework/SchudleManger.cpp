@@ -1,6 +1,5 @@
 #include "framework/SchudleManger.h"
 
-#include "framework/CLoger.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RestartHooks.h"
 
@@ -13,7 +12,8 @@ const RestartHook forgetHandler([] { SchudleManger::ExceptionHandler = {}; });
 }
 
 void SchudleManger::DefaultExceptionHandler(const std::exception& e) {
-    ExceptionHandler ? ExceptionHandler(e) : CLoger::LogWarning(DescribeException(e));
+    // The fault is recorded already; the log tells it once, and then how often it came again.
+    ExceptionHandler ? ExceptionHandler(e) : Faults::LogOnce(DescribeException(e), "a scheduled call");
 }
 
 Routine SchudleManger::ExecuteMustSchdle(Action action, float time) {

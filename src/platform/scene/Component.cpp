@@ -5,7 +5,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "shared/core/Guard.h"
-#include "shared/core/LogSink.h"
 
 namespace velmor {
 
@@ -50,7 +49,8 @@ bool Component::RunHook(void (Component::*hook)()) {
     } catch (const std::exception& error) {
         const std::string where = fmt::format("{} on {}", TypeName(typeid(*this)), _node->Path());
         Faults::Record(fmt::format("{} ({})", DescribeException(error), where));
-        LogSink::Write(LogType::Exception, DescribeException(error), where);
+        // A hook that throws in every frame is told once, and then how often it came again.
+        Faults::LogOnce(DescribeException(error), where);
         return false;
     }
 }

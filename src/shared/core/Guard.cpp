@@ -17,12 +17,13 @@ constexpr std::size_t MostFaultsKept = 100;
 /// Beyond as many different faults, each is logged in full again.
 constexpr std::size_t MostFaultsCounted = 1000;
 
-/// A fault as the log shows it: what was thrown, and where.
+/// A fault as the log shows it: what was thrown, and where. One fault is one description, which names the place of
+/// the throw where it is known: a plain throw that reaches several guards is one fault, shown at the first.
 struct LoggedFault {
     std::string description;
     std::string place;
 
-    auto operator<=>(const LoggedFault&) const = default;
+    bool operator<(const LoggedFault& other) const { return description < other.description; }
 };
 
 std::mutex faultsMutex;
@@ -61,8 +62,12 @@ void Faults::Report(const std::exception& error, SourcePlace guard) {
     // A plain throw does not say where it happened: the guard that caught it is all there is.
     const ThrowPlace* thrown = ThrowPlaceOf(error);
     const SourcePlace where = thrown ? thrown->Where() : guard;
-    LoggedFault fault{DescribeException(error),
-                      fmt::format("{}:{}{}", where.file_name(), where.line(), thrown ? "" : ", where it was caught")};
+    LogOnce(DescribeException(error),
+            fmt::format("{}:{}{}", where.file_name(), where.line(), thrown ? "" : ", where it was caught"));
+}
+
+void Faults::LogOnce(std::string description, std::string place) {
+    LoggedFault fault{std::move(description), std::move(place)};
     if (IsNew(fault)) LogSink::Write(LogType::Exception, fault.description, fault.place);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/widgets/Text.h"
 #include "shared/core/RestartHooks.h"
+#include "support/LogRecorder.h"
 #include "support/SceneTest.h"
 
 namespace velmor {
@@ -93,11 +94,18 @@ TEST_F(SceneGraph, UpdatesKeepTheirOrderAmongComponentsThatHaveNone) {
                                    "update A", "update C", "late A", "late", "late C", "late"));
 }
 
-TEST_F(SceneGraph, AFailingHookCostsOnlyAFault) {
+TEST_F(SceneGraph, AFailingHookCostsOnlyAFaultAndTheLogTellsItOnceThenCountsIt) {
+    const LogRecorder log;
     Node::Create("Bad")->Add<Probe>()->onUpdate = [] { Ref<Node>()->Destroy(); };
     Step();
     EXPECT_EQ(hooks.back(), "late");
     EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("on Bad")));
+    Step(3);
+    EXPECT_EQ(SizeOf(Faults::Take()), 3);
+    Faults::LogRepeats();
+    ASSERT_EQ(SizeOf(log.lines), 2);
+    EXPECT_THAT(log.places[0], testing::HasSubstr("on Bad"));
+    EXPECT_THAT(log.lines[1], testing::EndsWith("(again, 3 more times)"));
 }
 
 TEST_F(SceneGraph, ANodeMayDestroyItselfFromItsUpdateRoutineOrTween) {
