@@ -48,6 +48,7 @@ UIManager::UIItemPtr UIManager::UIItem::Clone(const UIItem& other) {
     copy->isLoadingAsset = false;
     copy->state = ScreenState::Closed;
     copy->closing.reset();
+    copy->closeWhenMade.reset();
     copy->whenClosed.clear();
     copy->waitingToOpen.clear();
     return copy;
@@ -80,17 +81,23 @@ void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, Ope
         item->parent = parent;
         Show(item, inFront);
     };
-    // The cache would drop a request made while the template loads.
-    if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset)
+    // The cache would drop a request made while the template loads. This one comes after any close asked meanwhile.
+    if (const UIItemPtr loading = Cached(asset); loading && loading->isLoadingAsset) {
+        loading->closeWhenMade.reset();
         return loading->waitingToOpen.push_back({this, show});
+    }
     // The entry that a load in flight answers for, which the cache forgets when the load fails.
     const auto entry = std::make_shared<UIItemPtr>();
-    const auto shown = [show, entry](UIItemPtr item) {
+    const auto shown = [this, show, entry](UIItemPtr item) {
         const UIItemPtr loaded = item ? item : *entry;
         std::vector<Callback<void(UIItemPtr)>> waiting;
-        if (loaded) waiting = std::exchange(loaded->waitingToOpen, {});
+        std::optional<Closing> close;
+        if (loaded)
+            waiting = std::exchange(loaded->waitingToOpen, {}), close = std::exchange(loaded->closeWhenMade, {});
         show(item);
         for (const auto& next : waiting) Guarded([&] { next(item); });
+        // As a delayed close whose time has run, before the window is drawn.
+        if (close && item && BeginClose(item, 0, close->isDestroy, close->isDestroyAb)) EndClose(item);
     };
     // A faulty template throws; to the opener it is as missing.
     const auto load = [&] {
@@ -129,6 +136,7 @@ Ref<Node> UIManager::OpenUISync(const GameAssetPtr& asset, Ref<Node> parent) {
     const std::vector<UIItemPtr> inFront = EndCloseToReopen(asset);
     const UIItemPtr item = LoadTemplateItemSync<UIItem>(asset);
     if (!item) return {};
+    item->closeWhenMade.reset();
     item->parent = std::move(parent);
     Show(item, inFront);
     return item->instance;
@@ -180,6 +188,7 @@ void UIManager::Show(const UIItemPtr& item, const std::vector<UIItemPtr>& inFron
 }
 
 void UIManager::Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb) {
+    if (CloseWhenMade(Cached(asset), isDestroy, isDestroyAb)) return;
     std::vector<Action> closed;
     const auto close = [this, &closed](UIItemPtr item) {
         TakeWhenClosed(item, closed);
@@ -221,7 +230,8 @@ void UIManager::CloseTempUI(const GameAssetPtr& asset, const Ref<Node>& uiobj, b
 
 void UIManager::CloseAll(const std::vector<GameAssetPtr>& except, bool isDestroy, bool isDestroyAb) {
     std::vector<Action> closed;
-    const auto close = [this, &closed](UIItemPtr item) {
+    const auto close = [this, &closed, isDestroy, isDestroyAb](UIItemPtr item) {
+        if (CloseWhenMade(item, isDestroy, isDestroyAb)) return false;
         TakeWhenClosed(item, closed);
         LeaveOpen(item);
         return true;
@@ -251,7 +261,7 @@ void UIManager::LeaveOpen(const UIItemPtr& item) {
 ScreenState UIManager::StateOf(const GameAssetPtr& asset) const {
     const UIItemPtr item = Cached(asset);
     if (!item) return ScreenState::Closed;
-    if (item->isLoadingAsset) return ScreenState::Opening;
+    if (item->isLoadingAsset && !item->instance) return ScreenState::Opening;
     return item->instance ? item->state : ScreenState::Closed;
 }
 
@@ -332,7 +342,14 @@ std::vector<UIManager::UIItemPtr> UIManager::EndCloseToReopen(const GameAssetPtr
     return opened;
 }
 
+bool UIManager::CloseWhenMade(const UIItemPtr& item, bool isDestroy, bool isDestroyAb) {
+    if (!item || !item->isLoadingAsset || item->instance) return false;
+    item->closeWhenMade = Closing{isDestroy, isDestroyAb};
+    return true;
+}
+
 bool UIManager::BeginClose(const UIItemPtr& item, float seconds, bool isDestroy, bool isDestroyAb) {
+    if (CloseWhenMade(item, isDestroy, isDestroyAb)) return false;
     if (!item || !item->instance || item->state != ScreenState::Open) return false;
     item->closing = std::make_shared<Closing>(Closing{isDestroy, isDestroyAb, Time().gameTime + seconds});
     MarkClosing(item);

@@ -38,6 +38,8 @@ public:
         ScreenState state = ScreenState::Closed;
         /// While it is closing.
         std::shared_ptr<Closing> closing;
+        /// A close asked while its template loaded, which it gets as soon as it is made, unless it is opened again.
+        std::optional<Closing> closeWhenMade;
         /// Those of `OpenUIThen`, which its next close takes and runs once the screen has gone.
         std::vector<Action> whenClosed;
         /// Requests to open it made while its template loaded, answered when it has.
@@ -82,7 +84,8 @@ public:
     void Close(const GameAssetPtr& asset, bool isDestroy, bool isDestroyAb);
     /// Begins the close of an open screen, which ends after `time` seconds: from now on it counts as closed, its
     /// will-close callbacks have run, and it takes no tap, what it shows as it goes letting taps through to what lies
-    /// beneath. One that is not open is left alone, and one that is closing keeps the close it has.
+    /// beneath. One that is closing keeps the close it has, and one that is opening closes as soon as it is made, as
+    /// it does for `Close`, `CloseWindow` and `CloseAll`: its openers get it, and then are told that it has closed.
     void DelayColse(const GameAssetPtr& asset, float time, bool isDestroy, bool isDestroyAb);
     /// How a window closes itself: its close begins at once, as `DelayColse`'s, after `wait` seconds its opening clip
     /// plays backwards, and once the clip has run the window is closed and destroyed. One without the clip goes after
@@ -127,6 +130,8 @@ private:
     void Show(const UIItemPtr& item, const std::vector<UIItemPtr>& inFront);
     /// The screens that ending it opened, which the screen opened afresh stands beneath.
     std::vector<UIItemPtr> EndCloseToReopen(const GameAssetPtr& asset);
+    /// Whether it is opening, and then keeps the close for when it has been made.
+    bool CloseWhenMade(const UIItemPtr& item, bool isDestroy, bool isDestroyAb);
     /// Gives false, and leaves it as it is, unless it is open.
     bool BeginClose(const UIItemPtr& item, float seconds, bool isDestroy, bool isDestroyAb);
     /// It counts as closed from now on.

@@ -213,5 +213,42 @@ TEST_F(BundleLoaderTest, AWindowAskedForAgainWhileItsBundleLoadsOpensOnceAndAnsw
     EXPECT_THAT(answers, ElementsAre("first", "second", "closed"));
 }
 
+TEST_F(BundleLoaderTest, AWindowClosedWhileItsBundleLoadsClosesAsSoonAsItIsMadeAndItsOpenersAreToldOnce) {
+    Install({{"user", {}}});
+    UIManager& ui = UIManager::I();
+    const auto box = std::make_shared<GameAsset>("User", "Box");
+    const std::vector<std::pair<const char*, std::function<void()>>> closes{
+        {"delayed", [&] { ui.DelayColse(box, 0.4f, true, true); }},
+        {"by its clip", [&] { EXPECT_EQ(ui.CloseWindow(box, {}, 0.5f), 0); }},
+        {"hidden", [&] { ui.Close(box, false, false); }},
+        {"destroyed", [&] { ui.Close(box, true, true); }},
+        {"with all", [&] { ui.CloseAll({}, true, true); }},
+    };
+    for (const auto& [name, close] : closes) {
+        std::vector<std::string> answers;
+        const auto note = [&](const char* answer) { return [&answers, answer] { answers.push_back(answer); }; };
+        ui.OpenUIThen(
+            box, [&](Ref<Node>) { answers.push_back("filled"); }, note("closed"));
+        ui.OpenUIOrElse(
+            box, [&](Ref<Node>) { answers.push_back("filled again"); }, note("not made"));
+        ASSERT_EQ(ui.StateOf(box), ScreenState::Opening) << name;
+        close();
+        Step(6);
+        EXPECT_THAT(answers, ElementsAre("filled", "filled again", "closed")) << name;
+        EXPECT_EQ(ui.StateOf(box), ScreenState::Closed) << name;
+        EXPECT_TRUE(ui.OpenScreens().empty() && !ui.NowUI) << name;
+        ui.Close(box, true, true);
+        resources.UnloadUnUseAssetBundle(false);  // so that the next opening loads it again
+    }
+
+    // The request that comes last wins.
+    ui.OpenUI(box);
+    ui.DelayColse(box, 0.4f, true, true);
+    ui.OpenUI(box);
+    Step(6);
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Open);
+    EXPECT_EQ(ui.NowUI, box);
+}
+
 }  // namespace
 }  // namespace velmor
