@@ -1,5 +1,6 @@
 #include <span>
 
+#include "app/defines/UITypeDefine.h"
 #include "app/player/PlayerGD.h"
 #include "app/player/PlayerGOD.h"
 #include "bingo/engine/BingoEngine.h"
@@ -118,8 +119,9 @@ TEST_F(NewPlayer, ChoosesCardsAtOnceAfterTheRulesLesson) {
     EXPECT_TRUE(Find("Cards4/Select")->IsActive());
 }
 
-// Asked for again as they fade, the rules come back beneath the bet lesson that their close offers.
-TEST_F(NewPlayer, TheRulesAskedForAgainAsTheyFadeStayBeneathTheBetLesson) {
+// Asked for again as they fade, the rules give way to the bet lesson that their close offers, whose spots point at the
+// bet window: "?" waits until the lesson is over.
+TEST_F(NewPlayer, TheRulesAskedForAgainAsTheyFadeGiveWayToTheBetLesson) {
     StartInLobby(false);
     for (const char* path : {"7/Content/Yes", "1/Hole", "4/Content/Ok"}) {
         ASSERT_TRUE(Reach(path));
@@ -128,13 +130,13 @@ TEST_F(NewPlayer, TheRulesAskedForAgainAsTheyFadeStayBeneathTheBetLesson) {
     }
     Wait(0.1f);
     Tap("BetSelectUI/Content/RulerButton");
-    ASSERT_TRUE(TryFind("2"));
-    ASSERT_TRUE(TryFind("BingoRuler"));
-    const std::string lesson = UIManager::I().NowUI->assetName;
-    EXPECT_EQ(lesson, "2");
-    const auto order = [this](const char* path) { return Find(path)->GetAll<Canvas>().front()->sortingOrder; };
-    EXPECT_GT(order("2"), order("BingoRuler"));
-    Show("rules-beneath-the-lesson");
+    Wait(1);
+    const std::vector<UIManager::UIItemPtr>& open = UIManager::I().OpenScreens();
+    ASSERT_GE(open.size(), 2u);
+    EXPECT_EQ(open.back()->asset->assetName, "2");
+    EXPECT_EQ(open[open.size() - 2]->asset->assetName, "BetSelectUI");
+    EXPECT_EQ(UIManager::I().StateOf(UITypeDefine::BingoRuler), ScreenState::Closed);
+    Show("the-bet-lesson-over-the-bet-window");
 }
 
 // From the press on PLAY NOW, the bet lesson takes no tap.

@@ -112,8 +112,10 @@ void BetSelectUICtrl::CheckShowAutoShowRuler() {
     if (PDM::UpdateLevelData<int>(SampleDataKey::InitToLevelTimes, nowLevel, [](int n) { return n + 1; }) != 1) return;
     const NodeExtention::NodeCallback offerGuide{
         this, [this](Ref<Node>) { TouristGuideManager::ToristGuide(BetGuideStep, this); }};
-    UIManager::I().OpenUI(UITypeDefine::BingoRuler,
-                          [offerGuide](Ref<Node> rules) { NodeExtention::AddCloseCallback(rules, offerGuide); });
+    _lessonAfterRules = !TouristGuideManager::IsFinished(BetGuideStep);
+    UIManager::I().OpenUI(UITypeDefine::BingoRuler, nullptr,
+                          [offerGuide](Ref<Node> rules) { NodeExtention::AddCloseCallback(rules, offerGuide); }, {},
+                          false, {this, [this] { _lessonAfterRules = false; }});
 }
 
 int BetSelectUICtrl::BetIndex() const {
@@ -156,7 +158,10 @@ void BetSelectUICtrl::Pulse(const Ref<Node>& node) {
 }
 
 void BetSelectUICtrl::OnRulerButtonClick() {
-    if (!_leaving) UIManager::I().OpenUI(UITypeDefine::BingoRuler);
+    // Asked for again as they fade, the rules would stand between the lesson that their close offers and what it
+    // points at on this window.
+    const bool lessonComing = _lessonAfterRules && !TouristGuideManager::IsFinished(BetGuideStep);
+    if (!_leaving && !lessonComing) UIManager::I().OpenUI(UITypeDefine::BingoRuler);
 }
 
 void BetSelectUICtrl::OnPlayNowClick() {
@@ -191,6 +196,7 @@ void BetSelectUICtrl::OnCloseClick() {
 }
 
 void BetSelectUICtrl::EndGuide(int index, Ref<TouristGuideUICtrl> ui) {
+    if (index == BetGuideStep) _lessonAfterRules = false;
     // The guide ends with the player's press on PLAY NOW; one that could not be shown leaves the bet to the player.
     if (index == BetGuideStep && ui) OnPlayNowClick();
 }

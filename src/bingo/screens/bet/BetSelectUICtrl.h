@@ -62,6 +62,8 @@ private:
     std::vector<Ref<Node>> betChangeAniObj;
     std::shared_ptr<IconValue_IC> perCardBet, puzzleReward, xpReward, powerReward;
     bool _leaving = false;  // the buttons stay live while the window closes or the cover comes in
+    /// The rules came up by themselves with the bet lesson to follow their close, and the lesson has not ended.
+    bool _lessonAfterRules = false;
 };
 
 }  // namespace velmor
