@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/LogSink.h"
 #include "shared/core/SourcePlace.h"
 
 namespace velmor {
@@ -16,10 +17,11 @@ public:
     static void Record(std::string description);
 
     /// Records the exception and writes it to the log, with the place that threw it when it carries one and the
-    /// guard's otherwise. One that comes again from the same place is recorded but only counted for the log.
+    /// guard's otherwise. One that comes again with the same description is recorded but only counted for the log.
     static void Report(const std::exception& error, SourcePlace where = SourcePlace::current());
-    /// Writes a fault that was recorded elsewhere to the log, at `place`, the first time it comes; a repeat is counted.
-    static void LogOnce(std::string description, std::string place);
+    /// Writes a fault that was recorded elsewhere to the log as a line of `type`, at `place`, the first time it comes;
+    /// a repeat is counted, and its count is written as the same type.
+    static void LogOnce(std::string description, std::string place, LogType type = LogType::Exception);
     /// Writes one line for each fault that came again since the last call, with how often.
     static void LogRepeats();
 
