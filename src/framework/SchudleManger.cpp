@@ -1,6 +1,5 @@
 #include "framework/SchudleManger.h"
 
-#include "framework/AppConfigs.h"
 #include "shared/core/Guard.h"
 #include "shared/core/RestartHooks.h"
 
@@ -13,11 +12,8 @@ const RestartHook forgetHandler([] { SchudleManger::ExceptionHandler = {}; });
 }
 
 void SchudleManger::DefaultExceptionHandler(const std::exception& e) {
-    if (ExceptionHandler) return ExceptionHandler(e);
-    // The fault is recorded already. It is a warning, as the logger's level admits them; the log tells it once, and
-    // then how often it came again.
-    if (AppConfigs::logLevel <= LogLevel::Warning)
-        Faults::LogOnce(DescribeException(e), "a scheduled call", LogType::Warning);
+    // The fault is recorded already; the log tells it once, and then how often it came again.
+    ExceptionHandler ? ExceptionHandler(e) : Faults::LogOnce(DescribeException(e), "a scheduled call");
 }
 
 Routine SchudleManger::ExecuteMustSchdle(Action action, float time) {

@@ -1,7 +1,5 @@
-#include "framework/AppConfigs.h"
 #include "framework/SchudleManger.h"
 #include "support/FrameworkTest.h"
-#include "support/LogRecorder.h"
 
 namespace velmor {
 namespace {
@@ -137,30 +135,6 @@ TEST_F(SchudleMangerTest, AMustExecuteCallIsOutOfReachOfStopping) {
     EXPECT_FALSE(called);
     Wait(0.2f);
     EXPECT_TRUE(called);
-}
-
-TEST_F(SchudleMangerTest, AScheduledCallThatFailsIsAWarningOnceAndThenCounted) {
-    LogRecorder log;
-    AppConfigs::logLevel = LogLevel::Warning;
-    for (int i = 0; i < 10; ++i) {
-        SchudleManger::I().Schudle([i] { throw std::runtime_error(std::to_string(i % 2)); }, 0.1f * i);
-    }
-    Wait(1.05f);
-    Faults::LogRepeats();
-    // Only the first of each text, and then one line with how often it came again.
-    using testing::ElementsAre;
-    EXPECT_THAT(log.lines,
-                ElementsAre(testing::HasSubstr("std::runtime_error: 0"), testing::HasSubstr("std::runtime_error: 1"),
-                            testing::EndsWith("(again, 4 more times)"), testing::EndsWith("(again, 4 more times)")));
-    EXPECT_THAT(log.types, testing::Each(LogType::Warning));
-
-    // Where warnings are not wanted, it writes none.
-    AppConfigs::logLevel = LogLevel::Error;
-    SchudleManger::I().Schudle([] { throw std::runtime_error("new"); }, 0);
-    Wait(0.1f);
-    Faults::LogRepeats();
-    EXPECT_EQ(log.lines.size(), 4u);
-    EXPECT_EQ(Faults::Take().size(), 11u) << "each is a fault all the same";
 }
 
 }  // namespace

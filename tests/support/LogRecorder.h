@@ -21,13 +21,11 @@ public:
 
     std::vector<std::string> lines;
     std::vector<std::string> places;  // where each line says it comes from, when it says
-    std::vector<LogType> types;
 
 private:
-    void Record(const std::string& text, const std::string& place, LogType type) {
+    void Record(const std::string& text, const std::string& place, LogType) {
         lines.push_back(text);
         places.push_back(place);
-        types.push_back(type);
     }
 };
 

@@ -28,13 +28,7 @@ struct LoggedFault {
 
 std::mutex faultsMutex;
 std::vector<std::string> faults;
-/// A fault that has been logged: as which type of line, and how often it came again since.
-struct Repeats {
-    LogType type = LogType::Exception;
-    int times = 0;
-};
-
-std::map<LoggedFault, Repeats> repeats;
+std::map<LoggedFault, int> repeats;  // the faults logged, and how often each came again since
 const RestartHook forgetFaults([] {
     Faults::Take();
     const std::lock_guard lock(faultsMutex);
@@ -42,13 +36,13 @@ const RestartHook forgetFaults([] {
 });
 
 /// True the first time, when the fault is to be logged; a repeat is only counted.
-bool IsNew(const LoggedFault& fault, LogType type) {
+bool IsNew(const LoggedFault& fault) {
     const std::lock_guard lock(faultsMutex);
     if (const auto known = repeats.find(fault); known != repeats.end()) {
-        ++known->second.times;
+        ++known->second;
         return false;
     }
-    if (repeats.size() < MostFaultsCounted) repeats.emplace(fault, Repeats{type});
+    if (repeats.size() < MostFaultsCounted) repeats.emplace(fault, 0);
     return true;
 }
 
@@ -72,22 +66,22 @@ void Faults::Report(const std::exception& error, SourcePlace guard) {
             fmt::format("{}:{}{}", where.file_name(), where.line(), thrown ? "" : ", where it was caught"));
 }
 
-void Faults::LogOnce(std::string description, std::string place, LogType type) {
+void Faults::LogOnce(std::string description, std::string place) {
     LoggedFault fault{std::move(description), std::move(place)};
-    if (IsNew(fault, type)) LogSink::Write(type, fault.description, fault.place);
+    if (IsNew(fault)) LogSink::Write(LogType::Exception, fault.description, fault.place);
 }
 
 void Faults::LogRepeats() {
-    std::vector<std::pair<LoggedFault, Repeats>> again;
+    std::vector<std::pair<LoggedFault, int>> again;
     {
         const std::lock_guard lock(faultsMutex);
-        for (auto& [fault, repeat] : repeats) {
-            if (repeat.times > 0) again.emplace_back(fault, Repeats{repeat.type, std::exchange(repeat.times, 0)});
+        for (auto& [fault, times] : repeats) {
+            if (times > 0) again.emplace_back(fault, std::exchange(times, 0));
         }
     }
-    for (const auto& [fault, repeat] : again) {
-        const std::string count = fmt::format("{} more time{}", repeat.times, repeat.times == 1 ? "" : "s");
-        LogSink::Write(repeat.type, fmt::format("{} (again, {})", fault.description, count), fault.place);
+    for (const auto& [fault, times] : again) {
+        const std::string count = fmt::format("{} more time{}", times, times == 1 ? "" : "s");
+        LogSink::Write(LogType::Exception, fmt::format("{} (again, {})", fault.description, count), fault.place);
     }
 }
 

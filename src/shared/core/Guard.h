@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/core/LogSink.h"
 #include "shared/core/SourcePlace.h"
 
 namespace velmor {
@@ -19,9 +18,8 @@ public:
     /// Records the exception and writes it to the log, with the place that threw it when it carries one and the
     /// guard's otherwise. One that comes again with the same description is recorded but only counted for the log.
     static void Report(const std::exception& error, SourcePlace where = SourcePlace::current());
-    /// Writes a fault that was recorded elsewhere to the log as a line of `type`, at `place`, the first time it comes;
-    /// a repeat is counted, and its count is written as the same type.
-    static void LogOnce(std::string description, std::string place, LogType type = LogType::Exception);
+    /// Writes a fault that was recorded elsewhere to the log, at `place`, the first time it comes; a repeat is counted.
+    static void LogOnce(std::string description, std::string place);
     /// Writes one line for each fault that came again since the last call, with how often.
     static void LogRepeats();
 
