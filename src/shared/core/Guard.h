@@ -16,7 +16,7 @@ public:
     static void Record(std::string description);
 
     /// Records the exception and writes it to the log, with the place that threw it when it carries one and the
-    /// guard's otherwise. One that comes again from the same place is recorded but only counted for the log.
+    /// guard's otherwise. One that comes again with the same description is recorded but only counted for the log.
     static void Report(const std::exception& error, SourcePlace where = SourcePlace::current());
     /// Writes a fault that was recorded elsewhere to the log, at `place`, the first time it comes; a repeat is counted.
     static void LogOnce(std::string description, std::string place);

@@ -142,13 +142,20 @@ struct FailingHook {
     int most = INT_MAX;
 };
 
-const FailingHook Hooks[] = {{Hook::Cells, "Cells"},         {Hook::Ball, "Ball"},
-                             {Hook::BingoStep, "BingoStep"}, {Hook::BingoEffect, "BingoEffect"},
-                             {Hook::Landing, "Landing"},     {Hook::NextAnimation, "NextAnimation"},
+const FailingHook Hooks[] = {{Hook::Cells, "Cells"},
+                             {Hook::Ball, "Ball"},
+                             {Hook::BingoStep, "BingoStep"},
+                             {Hook::BingoEffect, "BingoEffect"},
+                             {Hook::Landing, "Landing"},
+                             {Hook::NextAnimation, "NextAnimation"},
                              {Hook::Daub, "FirstDaub", 1},  // the free centre's, which every later one follows
-                             {Hook::Daub, "EveryDaub"},      {Hook::FreeDaub, "FreeDaub"},
-                             {Hook::PowerDaub, "PowerDaub"}, {Hook::PowerDaubLanded, "PowerDaubLanded"},
-                             {Hook::Reaction, "Reaction"},   {Hook::Sound, "Sound"},
+                             {Hook::Daub, "EveryDaub"},
+                             {Hook::FreeDaub, "FreeDaub"},
+                             {Hook::PowerDaub, "PowerDaub"},
+                             {Hook::PowerDaubLanded, "PowerDaubLanded"},
+                             {Hook::Reaction, "Reaction"},
+                             {Hook::Sound, "Sound"},
+                             {Hook::Reaction, "OneReaction", 1},  // the reactions after it wait for its turn
                              {Hook::Stall, "StalledPicture"}};
 
 /// A fault that comes again in every daub is logged with its type and message once, and its repeats are counted.
