@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/shell/Game.h"
 #include "drive/ScriptRunner.h"
@@ -37,9 +38,10 @@ void SetClock(const std::string& now) {
 void Drive(DriveOptions options) {
     std::ifstream file(options.script);
     if (options.script != "-" && !file) throw std::runtime_error("cannot read " + options.script);
-    // Keeps a run that names no data folder away from the player's own.
-    const ScratchFolder scratch("bingo-drive");
-    if (options.game.dataDir.empty()) options.game.dataDir = scratch.Path();
+    // Keeps a run that names no data folder away from the player's own. One that names its folder makes none, so a
+    // driver that is killed leaves nothing behind.
+    std::optional<ScratchFolder> scratch;
+    if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace("bingo-drive").Path();
     SetClock(options.now);
 
     const Game game(options.game);
