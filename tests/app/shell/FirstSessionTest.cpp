@@ -70,6 +70,15 @@ struct NewPlayer : AppTest {
 
     bool IsBackOnTheMap() const { return WithinReach("Level1") && !TryFind("SummaryUI"); }
 
+    /// Follows the tutorial to the rules' GOT IT and taps it half a second after it can be, so the rules begin to fade.
+    void CloseTheRulesLesson() {
+        for (const char* path : std::span(TutorialTaps).first(3)) {
+            ASSERT_TRUE(Reach(path)) << path;
+            Wait(0.5f);
+            Tap(path);
+        }
+    }
+
     void PlayOneRound() {
         const int before = PlayerGOD::r().PlayBingoTimes;
         for (int tries = 0; PlayerGOD::r().PlayBingoTimes == before || !IsBackOnTheMap(); ++tries) {
@@ -108,11 +117,7 @@ TEST_F(NewPlayer, WhoDeclinesTheTutorialStillMeetsTheStoreLesson) {
 
 TEST_F(NewPlayer, ChoosesCardsAtOnceAfterTheRulesLesson) {
     StartInLobby(false);
-    for (const char* path : {"7/Content/Yes", "1/Hole", "4/Content/Ok"}) {
-        ASSERT_TRUE(Reach(path));
-        Wait(0.5f);
-        Tap(path);
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseTheRulesLesson());
     // The lesson and the rules under it fade together, and neither takes the next tap.
     Wait(0.1f);
     Tap("BetSelectUI/Content/CardList/Cards4");
@@ -123,11 +128,7 @@ TEST_F(NewPlayer, ChoosesCardsAtOnceAfterTheRulesLesson) {
 // bet window: "?" waits until the lesson is over.
 TEST_F(NewPlayer, TheRulesAskedForAgainAsTheyFadeGiveWayToTheBetLesson) {
     StartInLobby(false);
-    for (const char* path : {"7/Content/Yes", "1/Hole", "4/Content/Ok"}) {
-        ASSERT_TRUE(Reach(path));
-        Wait(0.5f);
-        Tap(path);
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseTheRulesLesson());
     Wait(0.1f);
     Tap("BetSelectUI/Content/RulerButton");
     Wait(1);
