@@ -13,6 +13,8 @@ namespace {
 
 /// Seconds between the tries of a save that failed.
 constexpr double RetryDelay = 3;
+/// The settings, receipts and kept copies come to kilobytes, so a file far larger is damage, and is not read whole.
+constexpr std::uintmax_t LargestFile = std::uintmax_t(64) << 20;
 
 struct Store {
     std::filesystem::path file;
@@ -47,7 +49,7 @@ void Load() {
     if (!std::filesystem::exists(store->file)) return;
     Bytes text;
     try {
-        text = SafeFile::Read(store->file);
+        text = SafeFile::Read(store->file, LargestFile);
     } catch (const std::filesystem::filesystem_error& error) {
         if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted)
             return SetAside("could not be read (" + DescribeException(error) + ")");
