@@ -94,7 +94,8 @@ void UIManager::OpenUI(const GameAssetPtr& asset, const ComponentType* type, Ope
         std::optional<Closing> close;
         if (loaded)
             waiting = std::exchange(loaded->waitingToOpen, {}), close = std::exchange(loaded->closeWhenMade, {});
-        show(item);
+        // Each opener's fault is its own: those waiting still get the window, and a close asked for still comes.
+        Guarded([&] { show(item); });
         for (const auto& next : waiting) Guarded([&] { next(item); });
         // As a delayed close whose time has run, before the window is drawn.
         if (close && item && BeginClose(item, 0, close->isDestroy, close->isDestroyAb)) EndClose(item);

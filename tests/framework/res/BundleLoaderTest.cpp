@@ -213,6 +213,21 @@ TEST_F(BundleLoaderTest, AWindowAskedForAgainWhileItsBundleLoadsOpensOnceAndAnsw
     EXPECT_THAT(answers, ElementsAre("first", "second", "closed"));
 }
 
+TEST_F(BundleLoaderTest, AnOpenerThatThrowsAsItsWindowIsMadeCostsTheOthersNothing) {
+    Install({{"user", {}}});
+    UIManager& ui = UIManager::I();
+    const auto box = std::make_shared<GameAsset>("User", "Box");
+    std::vector<std::string> answers;
+    ui.OpenUI(box, [](Ref<Node>) { throw std::runtime_error("the opener fails"); });
+    ui.OpenUIThen(
+        box, [&](Ref<Node>) { answers.push_back("second"); }, [&] { answers.push_back("closed"); });
+    ui.DelayColse(box, 0.2f, true, true);
+    Step(12);
+    EXPECT_THAT(answers, ElementsAre("second", "closed"));
+    EXPECT_EQ(ui.StateOf(box), ScreenState::Closed);
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("the opener fails")));
+}
+
 TEST_F(BundleLoaderTest, AWindowClosedWhileItsBundleLoadsClosesAsSoonAsItIsMadeAndItsOpenersAreToldOnce) {
     Install({{"user", {}}});
     UIManager& ui = UIManager::I();

@@ -24,7 +24,7 @@ int LayeredRoomView::Peel(const BingoNodePtr& cell, int layers) {
 void LayeredRoomView::DoNodeSelectSpecilAction(const NodeSelectResultPtr& result) {
     if (result->SelectType == QVPCD::Nst_CommonSpecil) return ContinueDaub(result);
 
-    _reactedTo.insert(result.get());
+    _reactedTo.insert(result->Index);
     const int layersBefore = Peel(result->Node, Cover::Layers);
     const Ref<Sequence> sequence = NewSequence()->AppendInterval(0.5f);
     if (const auto neighbours = result->GetA<BingoNodes>(); !neighbours.empty()) {
@@ -61,7 +61,7 @@ void LayeredRoomView::HitNeighbour(const NodeSelectResultPtr& daub, const BingoN
 }
 
 void LayeredRoomView::ShowRuleDaub(const NodeSelectResultPtr& cleared) {
-    if (!_shownRuleDaubs.insert(cleared.get()).second || Guarded([&] { DoSelectRightNode(cleared); })) return;
+    if (!_shownRuleDaubs.insert(cleared->Index).second || Guarded([&] { DoSelectRightNode(cleared); })) return;
     // Its picture is lost, not the daub: its mark shows, and a round that it decided ends.
     Guarded([&] { ForgoDaubPicture(cleared); });
     if (cleared->IsGameOver) MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish, cleared);
@@ -72,7 +72,7 @@ void LayeredRoomView::LoseTurn(const NodeSelectResult& result) {
     if (result.SelectType == QVPCD::Nst_CommonSpecil) return;
     // Its pictures are lost, not what the rule did: the layers go without them, and the neighbours that the rule
     // daubed show their daubs.
-    if (_reactedTo.insert(&result).second) {
+    if (_reactedTo.insert(result.Index).second) {
         Guarded([&] {
             Peel(result.Node, Cover::Layers);
             for (const BingoNodePtr& neighbour : result.GetA<BingoNodes>()) Peel(neighbour, 1);

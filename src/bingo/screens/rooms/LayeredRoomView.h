@@ -42,8 +42,10 @@ private:
     int Peel(const BingoNodePtr& cell, int layers);
 
     std::map<BingoNodePtr, Cover> _covers;
-    std::set<const NodeSelectResult*> _reactedTo;       // daubs whose layers have gone
-    std::set<const NodeSelectResult*> _shownRuleDaubs;  // the rule's daubs of neighbours, shown on their cells
+    // By the daub's `Index`, which is its card's count of daubs: a result that has gone may leave its address to
+    // the next.
+    std::set<int> _reactedTo;       // daubs whose layers have gone
+    std::set<int> _shownRuleDaubs;  // the rule's daubs of neighbours, shown on their cells
 };
 
 }  // namespace velmor
