@@ -13,7 +13,7 @@ public:
     /// After `time` seconds of game time, out of reach of `IsStop` and of cancelling.
     void MustExecuteSchudle(Action action, float time) { StartRoutine(ExecuteMustSchdle(std::move(action), time)); }
 
-    /// Hands the exception to `ExceptionHandler`, or without one logs a warning.
+    /// Hands the exception to `ExceptionHandler`, or without one logs it once, and then counts its repeats.
     static void DefaultExceptionHandler(const std::exception& e);
     static ErrorHandler ExceptionHandler;
 

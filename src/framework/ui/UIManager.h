@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/res/TemplateLoader.h"
+#include "framework/ui/ScreenLayers.h"
 
 namespace velmor {
 
@@ -49,7 +50,7 @@ public:
     };
     using UIItemPtr = std::shared_ptr<UIItem>;
 
-    static constexpr int RenderIndexGroupCount = 100;
+    static constexpr int RenderIndexGroupCount = ScreenLayers::BandSize;
     static constexpr int DefaultSortingLayer = 0;
 
     /// These are empty while the scene has none.
