@@ -32,10 +32,6 @@ struct Found {
     std::string why;                  // when unusable or forbidden
 };
 
-bool IsForbidden(const std::error_code& error) {
-    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-}
-
 /// Whatever stands there is expected: a damaged or huge file, a folder, a device, or one that may not be read.
 Found Look(const std::string& path) {
     std::error_code error;
@@ -44,14 +40,15 @@ Found Look(const std::string& path) {
     if (status.type() == fs::file_type::not_found && (!error || error == std::errc::no_such_file_or_directory))
         return {};
     if (error)
-        return {IsForbidden(error) ? Found::Kind::Forbidden : Found::Kind::Unusable, std::nullopt, error.message()};
+        return {SafeFile::IsForbidden(error) ? Found::Kind::Forbidden : Found::Kind::Unusable, std::nullopt,
+                error.message()};
     try {
         // A save is a few kilobytes, so one far larger is damage, and is not read whole.
         std::optional<SaveFile> content = SaveFile::ReadDataCache(SafeFile::Read(path, SaveFile::LargestFile));
         if (content) return {Found::Kind::Sound, std::move(content), ""};
         return {Found::Kind::Unusable, std::nullopt, "it is damaged"};
     } catch (const fs::filesystem_error& failure) {
-        const Found::Kind kind = IsForbidden(failure.code()) ? Found::Kind::Forbidden : Found::Kind::Unusable;
+        const Found::Kind kind = SafeFile::IsForbidden(failure.code()) ? Found::Kind::Forbidden : Found::Kind::Unusable;
         return {kind, std::nullopt, DescribeException(failure)};
     } catch (const std::exception& failure) {
         return {Found::Kind::Unusable, std::nullopt, DescribeException(failure)};

@@ -51,7 +51,7 @@ void Load() {
     try {
         text = SafeFile::Read(store->file, LargestFile);
     } catch (const std::filesystem::filesystem_error& error) {
-        if (error.code() != std::errc::permission_denied && error.code() != std::errc::operation_not_permitted)
+        if (!SafeFile::IsForbidden(error.code()))
             return SetAside("could not be read (" + DescribeException(error) + ")");
         store->forbidden = true;
         LogSink::Write(LogType::Warning,

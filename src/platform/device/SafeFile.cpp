@@ -62,7 +62,7 @@ Bytes SafeFile::Read(const fs::path& file, std::uintmax_t largest) {
         // What this process may not open may yet be a whole file; but a folder, a pipe, a device or a file too large
         // is none, whoever may read it, and says so where it can be looked at.
         const int problem = errno;
-        const bool forbidden = problem == EACCES || problem == EPERM;
+        const bool forbidden = IsForbidden(std::error_code(problem, std::generic_category()));
         const int noFile = forbidden && stat(file.c_str(), &status) == 0 ? WhyNoFile(status, largest) : 0;
         errno = noFile ? noFile : problem;
         Check(false, noFile ? "cannot read as a file" : "cannot open", file);

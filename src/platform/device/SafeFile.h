@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "shared/core/Bytes.h"
 #include "shared/core/Callback.h"
@@ -23,6 +24,11 @@ public:
     /// Writes beside the file, syncs, then renames. Missing folders are made.
     static void Replace(const std::filesystem::path& file, ByteView content);
     static void Replace(const std::filesystem::path& file, std::string_view text);
+
+    /// Whether a failure is for want of permission: then the file may yet be whole, and is no damage.
+    static bool IsForbidden(const std::error_code& error) {
+        return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    }
 
     /// Renames a file that cannot be understood to a free name ending in ".damaged", which it returns.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
