@@ -139,10 +139,7 @@ void BingoGameMainBase::JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode&
     const NodeSelectResultPtr result = Engine->DoSelectNode(view.PanelData, cell.NodeData, selectType);
     if (!Require(result).IsSelectRight) return view.DoSelectErrorNode(result);
     OnDaubJudged(result);
-    if (Guarded([&] { view.DoSelectRightNode(result); })) return;
-    // Its picture is lost, and with it the end of its feedback: no daub waits for it.
-    Guarded([&] { view.ForgoDaubPicture(result); });
-    OnDaubPictureLost(result);
+    view.ShowRightDaub(result);
 }
 
 void BingoGameMainBase::OnSelectNodeTaskFinish(NodeSelectResultPtr result) {

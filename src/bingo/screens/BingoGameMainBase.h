@@ -90,8 +90,6 @@ protected:
     void JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode& cell, int selectType);
     /// A right daub, judged and not yet shown.
     virtual void OnDaubJudged(const NodeSelectResultPtr& /*result*/) {}
-    /// A right daub whose picture could not be played, so that the end of its feedback never comes.
-    virtual void OnDaubPictureLost(const NodeSelectResultPtr& /*result*/) {}
     /// The caller stopped, the countdown called off, no more page turns.
     void StopPlaying();
     void StartCallNumberFinishWait(float delay);

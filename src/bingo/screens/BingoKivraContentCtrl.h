@@ -87,7 +87,6 @@ protected:
     /// calls it otherwise.
     void DecideRound(int gameOverType);
     void OnDaubJudged(const NodeSelectResultPtr& result) override;
-    void OnDaubPictureLost(const NodeSelectResultPtr& result) override;
     /// Shows the end of a round that `DecideRound` has ended.
     void DoGameOverTask(int gameOverType) override;
     /// Leaves a round that cannot be played for the bet window, its bet returned, and tells the player.

@@ -104,11 +104,6 @@ void BingoKivraContentCtrl::OnDaubJudged(const NodeSelectResultPtr& result) {
     if (result->IsGameOver) DecideRound(BCCDAF::GO_NoPanel);
 }
 
-void BingoKivraContentCtrl::OnDaubPictureLost(const NodeSelectResultPtr& result) {
-    // Nor does the round's end wait for it.
-    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
-}
-
 void BingoKivraContentCtrl::DoQuitGameIn() {
     // The way back to the map from the settings, which answer until the banner: a round whose end waits behind them,
     // or waits for its banner, goes to the map as asked. It is settled, so leaving loses nothing.

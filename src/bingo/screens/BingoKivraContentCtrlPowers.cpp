@@ -41,9 +41,7 @@ void BingoKivraContentCtrl::UseAutoSelectPower(const UsePowerParm& parm) {
 }
 
 void BingoKivraContentCtrl::ShowPowerDaub(const Ref<BingoPanelBaseCtrl>& view, const NodeSelectResultPtr& result) {
-    if (!view || Guarded([&] { view->DoSelectRightNode(result); })) return;
-    Guarded([&] { view->ForgoDaubPicture(result); });
-    if (result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
+    if (view) view->ShowRightDaub(result);
 }
 
 void BingoKivraContentCtrl::UserFlyToPanelPower(const UsePowerParm& parm) {

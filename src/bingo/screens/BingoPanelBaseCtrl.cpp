@@ -119,6 +119,12 @@ void BingoPanelBaseCtrl::DoSelectNodeRightTasks(const NodeSelectResultPtr& resul
     chain->ExeTask();
 }
 
+void BingoPanelBaseCtrl::ShowRightDaub(const NodeSelectResultPtr& result) {
+    if (Guarded([&] { DoSelectRightNode(result); })) return;
+    Guarded([&] { ForgoDaubPicture(result); });
+    if (result->IsGameOver) MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish, result);
+}
+
 void BingoPanelBaseCtrl::SelectNodeRightTaskFinish(TaskQuence& task) {
     MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish,
                                task.State.Is<NodeSelectResultPtr>() ? task.State : Any());

@@ -36,6 +36,9 @@ public:
     virtual void DoSelectRightNode(const NodeSelectResultPtr& result);
     /// For a right daub that `DoSelectRightNode` failed to show: what waits for its picture goes on without it.
     virtual void ForgoDaubPicture(const NodeSelectResultPtr& /*result*/) {}
+    /// Shows a right daub. One whose picture fails still shows its mark, and no daub waits for it; as the end of its
+    /// feedback never comes, a round that it decided is told of that end at once.
+    void ShowRightDaub(const NodeSelectResultPtr& result);
 
     virtual void DoCallNumberThing(int /*number*/) {}
     /// Hints at the called numbers that are not daubed yet.

@@ -61,10 +61,7 @@ void LayeredRoomView::HitNeighbour(const NodeSelectResultPtr& daub, const BingoN
 }
 
 void LayeredRoomView::ShowRuleDaub(const NodeSelectResultPtr& cleared) {
-    if (!_shownRuleDaubs.insert(cleared->Index).second || Guarded([&] { DoSelectRightNode(cleared); })) return;
-    // Its picture is lost, not the daub: its mark shows, and a round that it decided ends.
-    Guarded([&] { ForgoDaubPicture(cleared); });
-    if (cleared->IsGameOver) MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish, cleared);
+    if (_shownRuleDaubs.insert(cleared->Index).second) ShowRightDaub(cleared);
 }
 
 void LayeredRoomView::LoseTurn(const NodeSelectResult& result) {
