@@ -143,7 +143,11 @@ void BingoGameMainBase::JudgeDaub(BingoPanelBaseCtrl& view, const BingoGridNode&
 }
 
 void BingoGameMainBase::OnSelectNodeTaskFinish(NodeSelectResultPtr result) {
-    if (result && result->IsGameOver) DoGameOver(BCCDAF::GO_NoPanel);
+    // The message is delivered later: a daub of a round that has gone, as the rules' demonstration's, ends no other.
+    const auto isOurs = [&] {
+        return Engine && std::ranges::find(Engine->PanelDatas, result->Panel) != Engine->PanelDatas.end();
+    };
+    if (result && result->IsGameOver && isOurs()) DoGameOver(BCCDAF::GO_NoPanel);
 }
 
 void BingoGameMainBase::OnPanelBingoFail() {

@@ -289,6 +289,16 @@ TEST_F(GameScreenTest, NoBallIsCalledDuringAPauseOrAfterTheEnd) {
     EXPECT_EQ(BallsCalled(), 2);
 }
 
+TEST_F(GameScreenTest, TheEndOfAnotherRoundsDaubEndsNotThisOne) {
+    StartRound(1);
+    const auto stray = std::make_shared<NodeSelectResult>();  // of no card of this round
+    stray->IsGameOver = stray->IsSelectRight = true;
+    MessageManger::SendMessage(BingoGameEvent::SelectNodeTaskFinish, stray);
+    Wait(3);
+    EXPECT_FALSE(IsOver());
+    EXPECT_FALSE(TryFind("GameOverTip"));
+}
+
 class LeavingQuestionTest : public GameScreenTest {
 protected:
     /// A number of the first card that has not been called.

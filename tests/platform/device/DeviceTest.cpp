@@ -84,10 +84,10 @@ TEST_F(DeviceTest, WhatStandsInThePreferencesPlaceIsKeptAsideAndTheyAreSavedAgai
     const std::pair<const char*, std::function<void(const std::string&)>> things[] = {
         {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
-        {"a file too large, whole settings and then gigabytes of zeros",
+        {"a file too large, whole settings and then zeros",
          [](const std::string& path) {
              SafeFile::Replace(path, R"({"music": 2})");
-             fs::resize_file(path, std::uintmax_t(3) << 30);
+             fs::resize_file(path, (std::uintmax_t(64) << 20) + 1);
          }},
     };
     for (const auto& [name, make] : things) {
